@@ -1,0 +1,17 @@
+#include <cstdlib>
+
+#include "pk.h"
+
+int
+main(int argc, char **argv)
+{
+	if (argc != 6) {
+		pk_printerr("usage: ./handix [card1] [card3] [card3] [card4] [card5]\n");
+		return 0;
+	}
+	int *ranks = pk_to_int(argv);
+	char *suits = pk_to_char(argv);
+	pk_sort(ranks, suits);
+	pk_printstr(pk_result(ranks, suits));
+	return 0;
+}

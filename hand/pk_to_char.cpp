@@ -1,0 +1,16 @@
+#include <cstdlib>
+
+#include "pk.h"
+
+char *
+pk_to_char(const char *const *av)
+{
+	char *suits = static_cast<char *>(std::malloc(5));
+
+	for (int k = 0; k < 5; k++) {
+		char *t = pk_strtrim(av[k + 1]);
+		suits[k] = t[pk_strlen(t) - 1];
+		pk_strdel(&t);
+	}
+	return suits;
+}

@@ -1,0 +1,132 @@
+// Runs the program, or a piece of it in-process, and collects exactly what
+// it wrote to standard output and standard error and how it ended.
+#ifndef HANDIX_TESTS_HARNESS_H
+#define HANDIX_TESTS_HARNESS_H
+
+#include <spawn.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+extern char **environ;
+
+struct Outcome {
+	std::string out;
+	std::string err;
+	int status = 0;
+
+	bool operator==(const Outcome &o) const
+	{
+		return out == o.out && err == o.err && status == o.status;
+	}
+};
+
+inline std::ostream &
+operator<<(std::ostream &os, const Outcome &o)
+{
+	return os << "{out=\"" << o.out << "\", err=\"" << o.err
+		  << "\", status=" << o.status << "}";
+}
+
+inline std::string
+drain(int fd)
+{
+	std::string s;
+	char buf[65536];
+	ssize_t n;
+
+	lseek(fd, 0, SEEK_SET);
+	while ((n = read(fd, buf, sizeof buf)) > 0)
+		s.append(buf, static_cast<size_t>(n));
+	close(fd);
+	return s;
+}
+
+// Runs exe with the given arguments (argv[0] is exe itself), with no shell
+// in between, and extra environment entries appended.
+inline Outcome
+run(const std::string &exe, const std::vector<std::string> &args,
+    const std::vector<std::string> &env = {})
+{
+	int out = memfd_create("out", 0);
+	int err = memfd_create("err", 0);
+	std::vector<char *> argv{const_cast<char *>(exe.c_str())};
+	for (const auto &a : args)
+		argv.push_back(const_cast<char *>(a.c_str()));
+	argv.push_back(nullptr);
+	std::vector<char *> envp;
+	for (char **e = environ; *e != nullptr; e++)
+		envp.push_back(*e);
+	for (const auto &e : env)
+		envp.push_back(const_cast<char *>(e.c_str()));
+	envp.push_back(nullptr);
+
+	posix_spawn_file_actions_t fa;
+	posix_spawn_file_actions_init(&fa);
+	posix_spawn_file_actions_adddup2(&fa, out, 1);
+	posix_spawn_file_actions_adddup2(&fa, err, 2);
+	pid_t pid;
+	int wst = 0;
+	Outcome o;
+	if (posix_spawn(&pid, exe.c_str(), &fa, nullptr, argv.data(), envp.data()) != 0)
+		o.status = -1;
+	else if (waitpid(pid, &wst, 0) == pid)
+		o.status = WIFEXITED(wst) ? WEXITSTATUS(wst) : 128 + WTERMSIG(wst);
+	posix_spawn_file_actions_destroy(&fa);
+	o.out = drain(out);
+	o.err = drain(err);
+	return o;
+}
+
+inline Outcome
+run_handix(const std::vector<std::string> &args)
+{
+	return run(HANDIX_PATH, args);
+}
+
+// Calls f with descriptors 1 and 2 sent to files of their own; status is
+// whatever f returns.
+inline Outcome
+capture(const std::function<int()> &f)
+{
+	int out = memfd_create("out", 0);
+	int err = memfd_create("err", 0);
+	int save1 = dup(1), save2 = dup(2);
+	dup2(out, 1);
+	dup2(err, 2);
+	Outcome o;
+	o.status = f();
+	dup2(save1, 1);
+	dup2(save2, 2);
+	close(save1);
+	close(save2);
+	o.out = drain(out);
+	o.err = drain(err);
+	return o;
+}
+
+// An argument vector of the program's name and five card texts.
+struct Hand {
+	std::vector<std::string> cards;
+	std::vector<const char *> av;
+
+	explicit Hand(std::vector<std::string> c) : cards(std::move(c))
+	{
+		av.push_back("handix");
+		for (const auto &s : cards)
+			av.push_back(s.c_str());
+		av.push_back(nullptr);
+	}
+	Hand(const Hand &) = delete;
+	Hand &operator=(const Hand &) = delete;
+	const char *const *argv() const { return av.data(); }
+};
+
+#endif

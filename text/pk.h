@@ -1,0 +1,65 @@
+#ifndef PK_H
+#define PK_H
+
+#include <cstdint>
+
+/*
+ * Texts are zero-terminated byte strings. A character that is compared,
+ * subtracted or widened is read as a signed 8-bit value, so the bytes
+ * 128 to 255 count as -128 to -1. A hand is always five cards; the rank
+ * and suit arrays hold exactly five entries and no length is passed.
+ */
+
+/* Text and output routines. */
+
+/* Bytes before the terminator; 0 for null; INT_MAX for a longer text. */
+int pk_strlen(const char *s);
+/* True for 48 to 57 ('0' to '9'), false for every other value. */
+bool pk_isdigit(int c);
+/* 1 for tab, line feed, vertical tab, form feed, carriage return, space; else 0. */
+int pk_is_space(char c);
+/* The same test as pk_is_space, as a truth value. */
+bool pk_isspace(char c);
+/* Value of the leading decimal digits, 0 without one; saturates at INT_MAX. */
+int pk_atoi(const char *s);
+/* 0 when equal, else the first differing pair of signed bytes subtracted. */
+int pk_strcmp(const char *s1, const char *s2);
+/* New block of size + 1 zero bytes; null for a negative size. */
+char *pk_strnew(int size);
+/* Copies up to n bytes, stopping at the terminator; writes no terminator. */
+char *pk_strncpy(char *dst, const char *src, int n);
+/* New terminated copy of the first min(n, length) bytes. */
+char *pk_strndup(const char *s, std::uint64_t n);
+/* New copy without leading and trailing whitespace; never shares memory with s. */
+char *pk_strtrim(const char *s);
+/* Releases *sp and sets it to null; does nothing when *sp is null. */
+void pk_strdel(char **sp);
+/* Writes s to standard output in one write call, adding nothing. */
+void pk_printstr(const char *s);
+/* Writes s to standard error in one write call, adding nothing. */
+void pk_printerr(const char *s);
+/* Stable sort by ascending length; returns the number of exchanges. */
+int pk_insertion_sort(const char **v, int n);
+
+/* Hand evaluation. */
+
+/* New rank array in argument order from av[1] to av[5]; aces are 1 if a 2 is held. */
+int *pk_to_int(const char *const *av);
+/* New suit array (five letters, no terminator) from av[1] to av[5]. */
+char *pk_to_char(const char *const *av);
+/* Stable insertion sort by rank; each suit letter moves with its rank. */
+void pk_sort(int *ranks, char *suits);
+/* The category line of an ordered hand, a constant text. */
+const char *pk_result(const int *ranks, const char *suits);
+/* True when the ordered ranks are five consecutive values. */
+bool pk_is_street(const int *ranks);
+/* True when all five suit letters are equal. */
+bool pk_is_flesh(const char *suits);
+/* True when four ordered ranks side by side are equal. */
+bool pk_is_kare(const int *ranks);
+/* True when three ordered ranks side by side are equal. */
+bool pk_is_set(const int *ranks);
+/* Number of equal neighbours among the ordered ranks, 0 to 4. */
+int pk_pairs(const int *ranks);
+
+#endif

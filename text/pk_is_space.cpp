@@ -1,0 +1,9 @@
+#include "pk.h"
+
+int
+pk_is_space(char c)
+{
+	signed char sc = static_cast<signed char>(c);
+
+	return sc == ' ' || (sc >= '\t' && sc <= '\r') ? 1 : 0;
+}

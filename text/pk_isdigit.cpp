@@ -1,0 +1,7 @@
+#include "pk.h"
+
+bool
+pk_isdigit(int c)
+{
+	return c >= '0' && c <= '9';
+}

@@ -1,0 +1,9 @@
+#include "pk.h"
+
+bool
+pk_isspace(char c)
+{
+	signed char sc = static_cast<signed char>(c);
+
+	return sc == ' ' || (sc >= '\t' && sc <= '\r');
+}

@@ -1,0 +1,12 @@
+#include <cstdlib>
+
+#include "pk.h"
+
+void
+pk_strdel(char **sp)
+{
+	if (*sp == nullptr)
+		return;
+	std::free(*sp);
+	*sp = nullptr;
+}
