@@ -9,9 +9,12 @@ main(int argc, char **argv)
 		pk_printerr("usage: ./handix [card1] [card3] [card3] [card4] [card5]\n");
 		return 0;
 	}
+	if (!pk_is_valid(argv))
+		return 0;
 	int *ranks = pk_to_int(argv);
 	char *suits = pk_to_char(argv);
 	pk_sort(ranks, suits);
-	pk_printstr(pk_result(ranks, suits));
+	if (!pk_is_duplicate(argv))
+		pk_printstr(pk_result(ranks, suits));
 	return 0;
 }

@@ -57,4 +57,81 @@ TEST(Cli, AcceptedHandGivesOnlyItsCategoryLine)
 	});
 }
 
+// Each card text at position 1, followed by four valid ones.
+TEST(Cli, FirstCardTextIsCheckedExactly)
+{
+	const std::string card = "Invalid card: ", rank = "Invalid card rank: ",
+			  suit = "Invalid card suit: ";
+	struct {
+		std::string card, err;
+	} cases[] = {
+		{"2H", ""}, {"9S", ""}, {"AH", ""}, {"JD", ""}, {"QC", ""}, {"KS", ""},
+		{"10H", ""}, {"10C", ""}, {"10D", ""}, {"10S", ""}, {"1H", ""}, {"1C", ""},
+		{" AH", ""}, {"AH ", ""}, {" 10H ", ""}, {"\t2H\n", ""},
+		{"10h", suit + "h\n"}, {"Ah", suit + "h\n"}, {"2X", suit + "X\n"},
+		{"1X", suit + "X\n"}, {"9X", suit + "X\n"}, {"10", suit + "0\n"},
+		{"100", suit + "0\n"}, {"10X", suit + "X\n"},
+		{"0H", rank + "0\n"}, {"00H", rank + "00\n"}, {"01H", rank + "01\n"},
+		{"11H", rank + "11\n"}, {"19H", rank + "19\n"}, {"20H", rank + "20\n"},
+		{"90H", rank + "90\n"}, {"1OH", rank + "1O\n"}, {"A0H", rank + "A0\n"},
+		{"J0H", rank + "J0\n"}, {"AHH", rank + "AH\n"}, {"2HH", rank + "2H\n"},
+		{"22H", rank + "22\n"}, {"AAH", rank + "AA\n"}, {"0AH", rank + "0A\n"},
+		{"1 H", rank + "1 \n"}, {"A H", rank + "A \n"},
+		{"XH", card + "XH\n"}, {"ah", card + "ah\n"}, {"aH", card + "aH\n"},
+		{"0X", card + "0X\n"}, {"0h", card + "0h\n"}, {"00", card + "00\n"},
+		{"A0X", card + "A0X\n"}, {"00X", card + "00X\n"}, {"JDX", card + "JDX\n"},
+		{"2", card + "2\n"}, {"H", card + "H\n"}, {"0", card + "0\n"},
+		{"1", card + "1\n"}, {"10HH", card + "10HH\n"}, {"10 H", card + "10 H\n"},
+		{" XH", card + " XH\n"}, {"1\t", card + "1\t\n"}, {"", card + "\n"},
+		{"   ", card + "   \n"}, {"\xc3\xa9H", card + "\xc3\xa9H\n"},
+		{"2\xc3\xa9", card + "2\xc3\xa9\n"},
+		// A line feed inside an echoed text is written as \n: one line.
+		{"X\nH", card + "X\\nH\n"}, {" XH\n", card + " XH\\n\n"},
+		{"1\nH", rank + "1\\n\n"},
+	};
+	for (const auto &c : cases) {
+		Outcome o = run_handix({c.card, "3D", "4C", "5S", "8H"});
+		Outcome want = c.err.empty() ? Outcome{"No pair\n", "", 0} : Outcome{"", c.err, 0};
+		EXPECT_EQ(o, want) << testing::PrintToString(c.card);
+	}
+}
+
+TEST(Cli, OnlyTheFirstBadCardIsReported)
+{
+	check({
+		{{"2H", "XH", "0H", "3D", "4C"}, {"", "Invalid card: XH\n", 0}},
+		{{"2H", "3D", "4C", "5S", "XX"}, {"", "Invalid card: XX\n", 0}},
+		{{"2H", "3D", "4C", "5S", "9h"}, {"", "Invalid card suit: h\n", 0}},
+		{{"2H", "3D", "0S", "5X", "9h"}, {"", "Invalid card rank: 0\n", 0}},
+	});
+}
+
+TEST(Cli, RepeatedCardTextIsRejected)
+{
+	const std::string dup = "Duplicate cards: ";
+	check({
+		{{"AS", "KD", "2C", "9H", "AS"}, {"", dup + "AS\n", 0}},
+		{{"2H", "3D", "4C", "AS", "AS"}, {"", dup + "AS\n", 0}},
+		{{"2H", "7C", "3D", "7C", "7C"}, {"", dup + "7C\n", 0}},
+		{{"KD", "7C", "7C", "2H", "KD"}, {"", dup + "KD\n", 0}},
+		{{"2H", "7C", "KD", "7C", "KD"}, {"", dup + "7C\n", 0}},
+		{{"KD", "2H", "2H", "KD", "5C"}, {"", dup + "KD\n", 0}},
+		{{"AS\t", "2H", "3D", "4C", "AS\t"}, {"", dup + "AS\t\n", 0}},
+		// Texts that differ only in surrounding whitespace are different cards.
+		{{"AS", " AS", "2H", "3D", "4C"}, {"One pair\n", "", 0}},
+		{{"AH", " AH", "AC", "AD", "AS"}, {"Four of a kind\n", "", 0}},
+	});
+}
+
+TEST(Cli, FirstRejectingStageEndsTheRun)
+{
+	check({
+		{{"AS", "AS", "ZZ", "2H", "3D"}, {"", "Invalid card: ZZ\n", 0}},
+		{{"AS", "AS", "2H", "3D", "1h"}, {"", "Invalid card suit: h\n", 0}},
+		{{"KD", "KD", "KD", "KD", "KD"}, {"", "Duplicate cards: KD\n", 0}},
+		{{"AS", "AS", "AS", "AS"}, {"", usage, 0}},
+		{{"ZZ", "AS", "AS", "2H", "3D", "4C"}, {"", usage, 0}},
+	});
+}
+
 } // namespace

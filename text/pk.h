@@ -40,6 +40,8 @@ void pk_printstr(const char *s);
 void pk_printerr(const char *s);
 /* Stable sort by ascending length; returns the number of exchanges. */
 int pk_insertion_sort(const char **v, int n);
+/* Writes prefix, detail and a line feed to standard error; a line feed in detail is written as \\n. */
+void pk_printdiag(const char *prefix, const char *detail);
 
 /* Hand evaluation. */
 
@@ -61,5 +63,16 @@ bool pk_is_kare(const int *ranks);
 bool pk_is_set(const int *ranks);
 /* Number of equal neighbours among the ordered ranks, 0 to 4. */
 int pk_pairs(const int *ranks);
+
+/* Card checking. */
+
+/* True when av[1] to av[5] are all valid; else writes one diagnostic and gives false. */
+bool pk_is_valid(const char *const *av);
+/* True for the face letters J, Q, K and A. */
+bool pk_is_rank(char c);
+/* True for the suit letters C, D, H and S. */
+bool pk_is_suit(char c);
+/* True, after writing one diagnostic, when two of av[1] to av[5] are equal. */
+bool pk_is_duplicate(const char *const *av);
 
 #endif

@@ -1,0 +1,7 @@
+#include "pk.h"
+
+bool
+pk_is_rank(char c)
+{
+	return c == 'J' || c == 'Q' || c == 'K' || c == 'A';
+}

@@ -1,0 +1,7 @@
+#include "pk.h"
+
+bool
+pk_is_suit(char c)
+{
+	return c == 'C' || c == 'D' || c == 'H' || c == 'S';
+}
