@@ -16,5 +16,7 @@ main(int argc, char **argv)
 	pk_sort(ranks, suits);
 	if (!pk_is_duplicate(argv))
 		pk_printstr(pk_result(ranks, suits));
+	std::free(ranks);
+	std::free(suits);
 	return 0;
 }

@@ -1,11 +1,9 @@
-#include <cstdlib>
-
 #include "pk.h"
 
 char *
 pk_to_char(const char *const *av)
 {
-	char *suits = static_cast<char *>(std::malloc(5));
+	char *suits = static_cast<char *>(pk_alloc(5));
 
 	for (int k = 0; k < 5; k++) {
 		char *t = pk_strtrim(av[k + 1]);

@@ -1,11 +1,9 @@
-#include <cstdlib>
-
 #include "pk.h"
 
 int *
 pk_to_int(const char *const *av)
 {
-	int *ranks = static_cast<int *>(std::malloc(5 * sizeof(int)));
+	int *ranks = static_cast<int *>(pk_alloc(5 * sizeof(int)));
 	bool ace14[5] = {false, false, false, false, false};
 	bool low_ace = false;
 

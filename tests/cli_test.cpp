@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "card_rules.h"
 #include "harness.h"
 
 namespace {
@@ -132,6 +134,53 @@ TEST(Cli, FirstRejectingStageEndsTheRun)
 		{{"AS", "AS", "AS", "AS"}, {"", usage, 0}},
 		{{"ZZ", "AS", "AS", "2H", "3D", "4C"}, {"", usage, 0}},
 	});
+}
+
+// The longest single argument Linux passes: 128 KiB with its terminator.
+const size_t longest = 128 * 1024 - 1;
+
+std::string
+padded(const std::string &card)
+{
+	size_t left = (longest - card.size()) / 2;
+	return std::string(left, ' ') + card + std::string(longest - card.size() - left, '\t');
+}
+
+TEST(Extremes, LongestCardTexts)
+{
+	const std::string big(longest, 'A');
+	const std::string bad = " " + std::string(longest - 2, 'K') + "H";
+	check({
+		{{big, "3D", "4C", "5S", "8H"}, {"", "Invalid card: " + big + "\n", 0}},
+		{{big, big, big, big, big}, {"", "Invalid card: " + big + "\n", 0}},
+		{{"2H", "3D", "4C", "5S", bad}, {"", "Invalid card: " + bad + "\n", 0}},
+		{{padded("10H"), padded("JH"), padded("QH"), padded("KH"), padded("AH")},
+		    {"Royal flush\n", "", 0}},
+		{{padded("AS"), "KD", "2C", "9H", padded("AS")},
+		    {"", "Duplicate cards: " + padded("AS") + "\n", 0}},
+	});
+}
+
+// Every byte value as a card text alone, after a rank and before a suit.
+TEST(Extremes, EveryByteValue)
+{
+	const std::vector<std::string> categories = {"Royal flush\n", "Straight flush\n",
+		"Four of a kind\n", "Full house\n", "Flush\n", "Straight\n",
+		"Three of a kind\n", "Two pair\n", "One pair\n", "No pair\n"};
+	for (int b = 1; b < 256; b++) {
+		std::string c(1, static_cast<char>(b));
+		for (const std::string &card : {c, "2" + c, c + "H"}) {
+			Outcome o = run_handix({card, "3D", "4C", "5S", "9C"});
+			std::string want = expected_diagnostic(card);
+			if (want.empty()) {
+				EXPECT_EQ(o.err, "") << b << " " << testing::PrintToString(card);
+				EXPECT_NE(std::find(categories.begin(), categories.end(), o.out),
+				    categories.end()) << b;
+			} else {
+				EXPECT_EQ(o, (Outcome{"", want, 0})) << b << " " << testing::PrintToString(card);
+			}
+		}
+	}
 }
 
 } // namespace

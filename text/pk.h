@@ -1,6 +1,7 @@
 #ifndef PK_H
 #define PK_H
 
+#include <cstddef>
 #include <cstdint>
 
 /*
@@ -11,6 +12,13 @@
  */
 
 /* Text and output routines. */
+
+/*
+ * malloc that never gives null: when memory is exhausted it writes
+ * "handix: memory exhausted" to standard error and ends the process with
+ * status 1. Every block of the program comes from here.
+ */
+void *pk_alloc(std::size_t size);
 
 /* Bytes before the terminator; 0 for null; INT_MAX for a longer text. */
 int pk_strlen(const char *s);

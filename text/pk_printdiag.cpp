@@ -1,5 +1,4 @@
 #include <cstddef>
-#include <cstdlib>
 
 #include "pk.h"
 
@@ -8,20 +7,19 @@ pk_printdiag(const char *prefix, const char *detail)
 {
 	int n = pk_strlen(detail);
 	std::size_t lf = 0;
+	char *esc = nullptr;
 
 	for (int i = 0; i < n; i++)
 		if (detail[i] == '\n')
 			lf++;
-	pk_printerr(prefix);
-	if (lf == 0) {
-		pk_printerr(detail);
-	} else {
+	if (lf > 0) {
 		/*
 		 * A line feed inside the detail would split the diagnostic
 		 * into two lines; it is written as backslash and n instead.
+		 * The copy is made before anything is written, so a failed
+		 * allocation leaves no partial line behind.
 		 */
-		std::size_t size = static_cast<std::size_t>(n) + lf;
-		char *esc = static_cast<char *>(std::malloc(size + 1));
+		esc = static_cast<char *>(pk_alloc(static_cast<std::size_t>(n) + lf + 1));
 		std::size_t j = 0;
 		for (int i = 0; i < n; i++) {
 			if (detail[i] == '\n') {
@@ -32,8 +30,9 @@ pk_printdiag(const char *prefix, const char *detail)
 			}
 		}
 		esc[j] = '\0';
-		pk_printerr(esc);
-		pk_strdel(&esc);
 	}
+	pk_printerr(prefix);
+	pk_printerr(esc != nullptr ? esc : detail);
 	pk_printerr("\n");
+	pk_strdel(&esc);
 }

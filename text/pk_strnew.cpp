@@ -1,5 +1,4 @@
 #include <cstddef>
-#include <cstdlib>
 #include <cstring>
 
 #include "pk.h"
@@ -11,7 +10,7 @@ pk_strnew(int size)
 		return nullptr;
 	/* Widened before the 1 is added, so INT_MAX cannot overflow. */
 	std::size_t n = static_cast<std::size_t>(size) + 1;
-	char *s = static_cast<char *>(std::malloc(n));
+	char *s = static_cast<char *>(pk_alloc(n));
 	std::memset(s, 0, n);
 	return s;
 }

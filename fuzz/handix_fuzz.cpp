@@ -1,0 +1,108 @@
+// Runs the real program in-process on an argument vector made from the
+// input (split on NUL bytes, 0 to 8 entries) and checks what it wrote.
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+int handix_main(int argc, char **argv);
+
+namespace {
+
+std::string
+take(int fd)
+{
+	std::string s;
+	char buf[4096];
+	ssize_t n;
+
+	lseek(fd, 0, SEEK_SET);
+	while ((n = read(fd, buf, sizeof buf)) > 0)
+		s.append(buf, static_cast<size_t>(n));
+	ftruncate(fd, 0);
+	lseek(fd, 0, SEEK_SET);
+	return s;
+}
+
+[[noreturn]] void
+fail(const char *what, const std::string &out, const std::string &err)
+{
+	std::fprintf(stderr, "invariant broken: %s\nstdout: [%s]\nstderr: [%s]\n",
+	    what, out.c_str(), err.c_str());
+	std::abort();
+}
+
+bool
+starts_with(const std::string &s, const char *p)
+{
+	return s.compare(0, std::strlen(p), p) == 0;
+}
+
+} // namespace
+
+extern "C" int
+LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+	static const char *const categories[] = {"Royal flush\n", "Straight flush\n",
+		"Four of a kind\n", "Full house\n", "Flush\n", "Straight\n",
+		"Three of a kind\n", "Two pair\n", "One pair\n", "No pair\n"};
+	static int out_fd = memfd_create("out", 0), err_fd = memfd_create("err", 0);
+
+	std::vector<std::string> args;
+	if (size > 0) {
+		args.emplace_back();
+		for (size_t i = 0; i < size; i++) {
+			if (data[i] != 0)
+				args.back() += static_cast<char>(data[i]);
+			else if (args.size() < 8)
+				args.emplace_back();
+			else
+				break;
+		}
+	}
+	const std::vector<std::string> before = args;
+	std::vector<char *> argv;
+	for (auto &a : args)
+		argv.push_back(&a[0]);
+	argv.push_back(nullptr);
+
+	int save1 = dup(1), save2 = dup(2);
+	dup2(out_fd, 1);
+	dup2(err_fd, 2);
+	int status = handix_main(static_cast<int>(args.size()), argv.data());
+	dup2(save1, 1);
+	dup2(save2, 2);
+	close(save1);
+	close(save2);
+	std::string out = take(out_fd), err = take(err_fd);
+
+	if (status != 0)
+		fail("exit status is not 0", out, err);
+	if (out.empty() == err.empty())
+		fail("not exactly one stream written", out, err);
+	const std::string &line = out.empty() ? err : out;
+	if (line.find('\n') != line.size() - 1)
+		fail("not exactly one line", out, err);
+	if (!out.empty()) {
+		bool known = false;
+		for (const char *c : categories)
+			known = known || out == c;
+		if (!known)
+			fail("unknown category line", out, err);
+	} else if (err != "usage: ./handix [card1] [card3] [card3] [card4] [card5]\n" &&
+	    !starts_with(err, "Invalid card: ") && !starts_with(err, "Invalid card rank: ") &&
+	    !starts_with(err, "Invalid card suit: ") && !starts_with(err, "Duplicate cards: ")) {
+		fail("unknown diagnostic", out, err);
+	}
+	if (args != before)
+		fail("a card text changed", out, err);
+	for (size_t i = 0; i < args.size(); i++)
+		if (argv[i] != &args[i][0])
+			fail("the argument vector changed", out, err);
+	return 0;
+}

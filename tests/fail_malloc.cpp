@@ -1,0 +1,50 @@
+// Linked into a copy of the program with -Wl,--wrap=malloc,--wrap=_exit:
+// the allocation numbered HANDIX_FAIL_MALLOC (from 1) returns null, every
+// other one is served as usual. Only the program's own calls are counted:
+// nothing fails once main has returned (a coverage build allocates then).
+#include <cstddef>
+#include <cstdlib>
+
+extern "C" {
+void *__real_malloc(std::size_t);
+[[noreturn]] void __real__exit(int);
+#ifdef HANDIX_COVERAGE
+void __gcov_dump(void);
+#endif
+
+static long calls = 0;
+static long fail_at = 0;
+
+static void
+stop_failing(void)
+{
+	fail_at = 0;
+}
+
+// Exit handlers run before the destructors that write coverage data.
+__attribute__((constructor)) static void
+start(void)
+{
+	const char *e = std::getenv("HANDIX_FAIL_MALLOC");
+	fail_at = e != nullptr ? std::atol(e) : 0;
+	std::atexit(stop_failing);
+}
+
+void *
+__wrap_malloc(std::size_t size)
+{
+	if (++calls == fail_at)
+		return nullptr;
+	return __real_malloc(size);
+}
+
+// A coverage build records the run before the process ends.
+[[noreturn]] void
+__wrap__exit(int status)
+{
+#ifdef HANDIX_COVERAGE
+	__gcov_dump();
+#endif
+	__real__exit(status);
+}
+}

@@ -1,0 +1,21 @@
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "pk.h"
+
+void *
+pk_alloc(std::size_t size)
+{
+	void *p = std::malloc(size);
+
+	if (p == nullptr) {
+		/*
+		 * No verdict on the hand can follow: say so on standard error
+		 * and end with status 1, before anything reaches standard output.
+		 */
+		pk_printerr("handix: memory exhausted\n");
+		_exit(1);
+	}
+	return p;
+}
