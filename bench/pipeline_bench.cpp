@@ -12,8 +12,8 @@ namespace {
 void
 BM_EveryHandOfTheDeck(benchmark::State &state)
 {
-	static const char *const ranks[] = {"2", "3", "4", "5", "6", "7", "8",
-		"9", "10", "J", "Q", "K", "A"};
+	static const char *const ranks[] = {
+	    "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"};
 	std::vector<std::string> deck;
 	for (const char *r : ranks)
 		for (const char *s : {"C", "D", "H", "S"})
@@ -42,8 +42,8 @@ BM_EveryHandOfTheDeck(benchmark::State &state)
 						}
 	}
 	state.SetItemsProcessed(hands);
-	state.counters["hands/s"] = benchmark::Counter(static_cast<double>(hands),
-	    benchmark::Counter::kIsRate);
+	state.counters["hands/s"] =
+	    benchmark::Counter(static_cast<double>(hands), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_EveryHandOfTheDeck)->Unit(benchmark::kMillisecond);
 

@@ -14,7 +14,8 @@ pk_is_valid(const char *const *av)
 		int len = pk_strlen(t);
 		bool shape = len >= 2 && len <= 3 &&
 		    (pk_isdigit(static_cast<signed char>(t[0])) || pk_is_rank(t[0]));
-		bool bad_rank = shape && ((len == 3 && (t[0] != '1' || t[1] != '0')) || t[0] == '0');
+		bool bad_rank =
+		    shape && ((len == 3 && (t[0] != '1' || t[1] != '0')) || t[0] == '0');
 		bool bad_suit = shape && !pk_is_suit(t[len - 1]);
 
 		if (!shape || (bad_rank && bad_suit)) {

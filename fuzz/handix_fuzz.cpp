@@ -32,8 +32,8 @@ take(int fd)
 [[noreturn]] void
 fail(const char *what, const std::string &out, const std::string &err)
 {
-	std::fprintf(stderr, "invariant broken: %s\nstdout: [%s]\nstderr: [%s]\n",
-	    what, out.c_str(), err.c_str());
+	std::fprintf(stderr, "invariant broken: %s\nstdout: [%s]\nstderr: [%s]\n", what,
+	    out.c_str(), err.c_str());
 	std::abort();
 }
 
@@ -49,8 +49,8 @@ extern "C" int
 LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
 	static const char *const categories[] = {"Royal flush\n", "Straight flush\n",
-		"Four of a kind\n", "Full house\n", "Flush\n", "Straight\n",
-		"Three of a kind\n", "Two pair\n", "One pair\n", "No pair\n"};
+	    "Four of a kind\n", "Full house\n", "Flush\n", "Straight\n", "Three of a kind\n",
+	    "Two pair\n", "One pair\n", "No pair\n"};
 	static int out_fd = memfd_create("out", 0), err_fd = memfd_create("err", 0);
 
 	std::vector<std::string> args;

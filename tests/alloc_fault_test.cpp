@@ -12,20 +12,20 @@ namespace {
 TEST(AllocFault, EveryFailedAllocationEndsTheRunCleanly)
 {
 	const std::vector<std::vector<std::string>> hands = {
-		{"10H", "JH", "QH", "KH", "AH"},
-		{"2H", "3D", " XH", "4C", "5S"},
-		{"2H", "X\nH", "3D", "4C", "5S"},
-		{"AS", "KD", "2C", "9H", "AS"},
-		{"AS\n", "KD", "2C", "9H", "AS\n"},
-		{},
+	    {"10H", "JH", "QH", "KH", "AH"},
+	    {"2H", "3D", " XH", "4C", "5S"},
+	    {"2H", "X\nH", "3D", "4C", "5S"},
+	    {"AS", "KD", "2C", "9H", "AS"},
+	    {"AS\n", "KD", "2C", "9H", "AS\n"},
+	    {},
 	};
 	const Outcome exhausted{"", "handix: memory exhausted\n", 1};
 	for (const auto &h : hands) {
 		Outcome normal = run_handix(h);
 		int n = 1;
 		for (; n < 100; n++) {
-			Outcome o = run(FAILING_ALLOC_PATH, h,
-			    {"HANDIX_FAIL_MALLOC=" + std::to_string(n)});
+			Outcome o =
+			    run(FAILING_ALLOC_PATH, h, {"HANDIX_FAIL_MALLOC=" + std::to_string(n)});
 			if (o == normal)
 				break;
 			ASSERT_EQ(o, exhausted) << testing::PrintToString(h) << " allocation " << n;

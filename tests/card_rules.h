@@ -20,9 +20,12 @@ expected_diagnostic(const std::string &raw)
 {
 	const std::string ws = "\t\n\v\f\r ";
 	size_t b = raw.find_first_not_of(ws);
-	std::string t = b == std::string::npos ? "" : raw.substr(b, raw.find_last_not_of(ws) - b + 1);
+	std::string t =
+	    b == std::string::npos ? "" : raw.substr(b, raw.find_last_not_of(ws) - b + 1);
 	std::string whole = "Invalid card: " + escape_lf(raw) + "\n";
-	auto in = [](char c, const char *set) { return c != '\0' && std::string(set).find(c) != std::string::npos; };
+	auto in = [](char c, const char *set) {
+		return c != '\0' && std::string(set).find(c) != std::string::npos;
+	};
 
 	if (t.size() < 2 || t.size() > 3 || !in(t[0], "0123456789JQKA"))
 		return whole;

@@ -30,7 +30,7 @@ TEST(Validate, EveryShortTextMatchesTheRulesByShape)
 {
 	const std::string alphabet = "0123456789JQKACDHSXha \t\xc8";
 	const std::vector<std::pair<std::string, std::string>> wraps = {
-		{"", ""}, {" ", ""}, {"", "\t"}, {"\n\v", "\f\r "}};
+	    {"", ""}, {" ", ""}, {"", "\t"}, {"\n\v", "\f\r "}};
 	std::vector<std::string> inner = {""};
 	for (size_t len = 1, from = 0; len <= 3; len++) {
 		size_t to = inner.size();
@@ -42,8 +42,8 @@ TEST(Validate, EveryShortTextMatchesTheRulesByShape)
 	int checked = 0, valid = 0;
 	for (const auto &s : inner) {
 		// Whitespace at either end would be trimmed: those are the wrapped cases.
-		if (!s.empty() && (s.front() == ' ' || s.front() == '\t' ||
-		    s.back() == ' ' || s.back() == '\t'))
+		if (!s.empty() &&
+		    (s.front() == ' ' || s.front() == '\t' || s.back() == ' ' || s.back() == '\t'))
 			continue;
 		for (const auto &w : wraps) {
 			std::string card = w.first + s + w.second;
@@ -85,18 +85,18 @@ TEST(Duplicate, ReportsTheEarliestRepeatedTextAsPassed)
 		std::vector<std::string> cards;
 		std::string err;
 	} cases[] = {
-		{{"2H", "3D", "5S", "9C", "KD"}, ""},
-		{{"AS", "2H", "3D", "4C", "AS"}, "Duplicate cards: AS\n"},
-		{{"2H", "3D", "4C", "AS", "AS"}, "Duplicate cards: AS\n"},
-		{{"2H", "7C", "3D", "7C", "7C"}, "Duplicate cards: 7C\n"},
-		{{"KD", "7C", "7C", "2H", "KD"}, "Duplicate cards: KD\n"},
-		{{"2H", "7C", "KD", "7C", "KD"}, "Duplicate cards: 7C\n"},
-		{{"KD", "2H", "2H", "KD", "5C"}, "Duplicate cards: KD\n"},
-		{{"AS", " AS", "AS ", "\tAS", "2H"}, ""},
-		{{"AS", " AS", "AS ", "\tAS", "AS\n"}, ""},
-		{{"AS\t", "2H", "AS\t", "3D", "4C"}, "Duplicate cards: AS\t\n"},
-		{{"AS\n", "2H", "3D", "4C", "AS\n"}, "Duplicate cards: AS\\n\n"},
-		{{"as", "AS", "aS", "As", "AS"}, "Duplicate cards: AS\n"},
+	    {{"2H", "3D", "5S", "9C", "KD"}, ""},
+	    {{"AS", "2H", "3D", "4C", "AS"}, "Duplicate cards: AS\n"},
+	    {{"2H", "3D", "4C", "AS", "AS"}, "Duplicate cards: AS\n"},
+	    {{"2H", "7C", "3D", "7C", "7C"}, "Duplicate cards: 7C\n"},
+	    {{"KD", "7C", "7C", "2H", "KD"}, "Duplicate cards: KD\n"},
+	    {{"2H", "7C", "KD", "7C", "KD"}, "Duplicate cards: 7C\n"},
+	    {{"KD", "2H", "2H", "KD", "5C"}, "Duplicate cards: KD\n"},
+	    {{"AS", " AS", "AS ", "\tAS", "2H"}, ""},
+	    {{"AS", " AS", "AS ", "\tAS", "AS\n"}, ""},
+	    {{"AS\t", "2H", "AS\t", "3D", "4C"}, "Duplicate cards: AS\t\n"},
+	    {{"AS\n", "2H", "3D", "4C", "AS\n"}, "Duplicate cards: AS\\n\n"},
+	    {{"as", "AS", "aS", "As", "AS"}, "Duplicate cards: AS\n"},
 	};
 	for (const auto &c : cases) {
 		Hand h(c.cards);
@@ -111,11 +111,17 @@ TEST(Printdiag, OneLineWhateverTheDetail)
 	struct {
 		const char *detail, *want;
 	} cases[] = {
-		{"", "P: \n"}, {"AS\t", "P: AS\t\n"}, {"\n", "P: \\n\n"},
-		{"a\nb\n\nc", "P: a\\nb\\n\\nc\n"}, {"\\n", "P: \\n\n"},
+	    {"", "P: \n"},
+	    {"AS\t", "P: AS\t\n"},
+	    {"\n", "P: \\n\n"},
+	    {"a\nb\n\nc", "P: a\\nb\\n\\nc\n"},
+	    {"\\n", "P: \\n\n"},
 	};
 	for (const auto &c : cases) {
-		Outcome o = capture([&] { pk_printdiag("P: ", c.detail); return 0; });
+		Outcome o = capture([&] {
+			pk_printdiag("P: ", c.detail);
+			return 0;
+		});
 		EXPECT_EQ(o, (Outcome{"", c.want, 0})) << testing::PrintToString(c.detail);
 	}
 }

@@ -33,29 +33,29 @@ check(const std::vector<Case> &cases)
 TEST(Cli, WrongCountGivesOnlyTheUsageLine)
 {
 	check({
-		{{}, {"", usage, 0}},
-		{{"2H"}, {"", usage, 0}},
-		{{"2H", "3D", "4C", "5S"}, {"", usage, 0}},
-		{{"2H", "3D", "4C", "5S", "7H", "9C"}, {"", usage, 0}},
-		{{"XX", "0H", "", "AS", "AS", "AS"}, {"", usage, 0}},
-		{{"ZZ", "AS", "AS", "AS"}, {"", usage, 0}},
+	    {{}, {"", usage, 0}},
+	    {{"2H"}, {"", usage, 0}},
+	    {{"2H", "3D", "4C", "5S"}, {"", usage, 0}},
+	    {{"2H", "3D", "4C", "5S", "7H", "9C"}, {"", usage, 0}},
+	    {{"XX", "0H", "", "AS", "AS", "AS"}, {"", usage, 0}},
+	    {{"ZZ", "AS", "AS", "AS"}, {"", usage, 0}},
 	});
 }
 
 TEST(Cli, AcceptedHandGivesOnlyItsCategoryLine)
 {
 	check({
-		{{"10H", "JH", "QH", "KH", "AH"}, {"Royal flush\n", "", 0}},
-		{{"5H", "4H", "3H", "2H", "AH"}, {"Straight flush\n", "", 0}},
-		{{"7S", "7D", "7H", "7C", "KS"}, {"Four of a kind\n", "", 0}},
-		{{"3S", "3D", "3H", "9C", "9S"}, {"Full house\n", "", 0}},
-		{{"2H", "5H", "9H", "JH", "KH"}, {"Flush\n", "", 0}},
-		{{"AS", "2D", "3H", "4C", "5S"}, {"Straight\n", "", 0}},
-		{{"5S", "5D", "5H", "8C", "KS"}, {"Three of a kind\n", "", 0}},
-		{{"KS", "8C", "5S", "8H", "5D"}, {"Two pair\n", "", 0}},
-		{{"AS", "AD", "2C", "7H", "9S"}, {"One pair\n", "", 0}},
-		{{"1H", "AS", "KD", "QC", "JH"}, {"No pair\n", "", 0}},
-		{{" 10H", "JH\t", "\nQH", "KH", "AH "}, {"Royal flush\n", "", 0}},
+	    {{"10H", "JH", "QH", "KH", "AH"}, {"Royal flush\n", "", 0}},
+	    {{"5H", "4H", "3H", "2H", "AH"}, {"Straight flush\n", "", 0}},
+	    {{"7S", "7D", "7H", "7C", "KS"}, {"Four of a kind\n", "", 0}},
+	    {{"3S", "3D", "3H", "9C", "9S"}, {"Full house\n", "", 0}},
+	    {{"2H", "5H", "9H", "JH", "KH"}, {"Flush\n", "", 0}},
+	    {{"AS", "2D", "3H", "4C", "5S"}, {"Straight\n", "", 0}},
+	    {{"5S", "5D", "5H", "8C", "KS"}, {"Three of a kind\n", "", 0}},
+	    {{"KS", "8C", "5S", "8H", "5D"}, {"Two pair\n", "", 0}},
+	    {{"AS", "AD", "2C", "7H", "9S"}, {"One pair\n", "", 0}},
+	    {{"1H", "AS", "KD", "QC", "JH"}, {"No pair\n", "", 0}},
+	    {{" 10H", "JH\t", "\nQH", "KH", "AH "}, {"Royal flush\n", "", 0}},
 	});
 }
 
@@ -67,29 +67,72 @@ TEST(Cli, FirstCardTextIsCheckedExactly)
 	struct {
 		std::string card, err;
 	} cases[] = {
-		{"2H", ""}, {"9S", ""}, {"AH", ""}, {"JD", ""}, {"QC", ""}, {"KS", ""},
-		{"10H", ""}, {"10C", ""}, {"10D", ""}, {"10S", ""}, {"1H", ""}, {"1C", ""},
-		{" AH", ""}, {"AH ", ""}, {" 10H ", ""}, {"\t2H\n", ""},
-		{"10h", suit + "h\n"}, {"Ah", suit + "h\n"}, {"2X", suit + "X\n"},
-		{"1X", suit + "X\n"}, {"9X", suit + "X\n"}, {"10", suit + "0\n"},
-		{"100", suit + "0\n"}, {"10X", suit + "X\n"},
-		{"0H", rank + "0\n"}, {"00H", rank + "00\n"}, {"01H", rank + "01\n"},
-		{"11H", rank + "11\n"}, {"19H", rank + "19\n"}, {"20H", rank + "20\n"},
-		{"90H", rank + "90\n"}, {"1OH", rank + "1O\n"}, {"A0H", rank + "A0\n"},
-		{"J0H", rank + "J0\n"}, {"AHH", rank + "AH\n"}, {"2HH", rank + "2H\n"},
-		{"22H", rank + "22\n"}, {"AAH", rank + "AA\n"}, {"0AH", rank + "0A\n"},
-		{"1 H", rank + "1 \n"}, {"A H", rank + "A \n"},
-		{"XH", card + "XH\n"}, {"ah", card + "ah\n"}, {"aH", card + "aH\n"},
-		{"0X", card + "0X\n"}, {"0h", card + "0h\n"}, {"00", card + "00\n"},
-		{"A0X", card + "A0X\n"}, {"00X", card + "00X\n"}, {"JDX", card + "JDX\n"},
-		{"2", card + "2\n"}, {"H", card + "H\n"}, {"0", card + "0\n"},
-		{"1", card + "1\n"}, {"10HH", card + "10HH\n"}, {"10 H", card + "10 H\n"},
-		{" XH", card + " XH\n"}, {"1\t", card + "1\t\n"}, {"", card + "\n"},
-		{"   ", card + "   \n"}, {"\xc3\xa9H", card + "\xc3\xa9H\n"},
-		{"2\xc3\xa9", card + "2\xc3\xa9\n"},
-		// A line feed inside an echoed text is written as \n: one line.
-		{"X\nH", card + "X\\nH\n"}, {" XH\n", card + " XH\\n\n"},
-		{"1\nH", rank + "1\\n\n"},
+	    {"2H", ""},
+	    {"9S", ""},
+	    {"AH", ""},
+	    {"JD", ""},
+	    {"QC", ""},
+	    {"KS", ""},
+	    {"10H", ""},
+	    {"10C", ""},
+	    {"10D", ""},
+	    {"10S", ""},
+	    {"1H", ""},
+	    {"1C", ""},
+	    {" AH", ""},
+	    {"AH ", ""},
+	    {" 10H ", ""},
+	    {"\t2H\n", ""},
+	    {"10h", suit + "h\n"},
+	    {"Ah", suit + "h\n"},
+	    {"2X", suit + "X\n"},
+	    {"1X", suit + "X\n"},
+	    {"9X", suit + "X\n"},
+	    {"10", suit + "0\n"},
+	    {"100", suit + "0\n"},
+	    {"10X", suit + "X\n"},
+	    {"0H", rank + "0\n"},
+	    {"00H", rank + "00\n"},
+	    {"01H", rank + "01\n"},
+	    {"11H", rank + "11\n"},
+	    {"19H", rank + "19\n"},
+	    {"20H", rank + "20\n"},
+	    {"90H", rank + "90\n"},
+	    {"1OH", rank + "1O\n"},
+	    {"A0H", rank + "A0\n"},
+	    {"J0H", rank + "J0\n"},
+	    {"AHH", rank + "AH\n"},
+	    {"2HH", rank + "2H\n"},
+	    {"22H", rank + "22\n"},
+	    {"AAH", rank + "AA\n"},
+	    {"0AH", rank + "0A\n"},
+	    {"1 H", rank + "1 \n"},
+	    {"A H", rank + "A \n"},
+	    {"XH", card + "XH\n"},
+	    {"ah", card + "ah\n"},
+	    {"aH", card + "aH\n"},
+	    {"0X", card + "0X\n"},
+	    {"0h", card + "0h\n"},
+	    {"00", card + "00\n"},
+	    {"A0X", card + "A0X\n"},
+	    {"00X", card + "00X\n"},
+	    {"JDX", card + "JDX\n"},
+	    {"2", card + "2\n"},
+	    {"H", card + "H\n"},
+	    {"0", card + "0\n"},
+	    {"1", card + "1\n"},
+	    {"10HH", card + "10HH\n"},
+	    {"10 H", card + "10 H\n"},
+	    {" XH", card + " XH\n"},
+	    {"1\t", card + "1\t\n"},
+	    {"", card + "\n"},
+	    {"   ", card + "   \n"},
+	    {"\xc3\xa9H", card + "\xc3\xa9H\n"},
+	    {"2\xc3\xa9", card + "2\xc3\xa9\n"},
+	    // A line feed inside an echoed text is written as \n: one line.
+	    {"X\nH", card + "X\\nH\n"},
+	    {" XH\n", card + " XH\\n\n"},
+	    {"1\nH", rank + "1\\n\n"},
 	};
 	for (const auto &c : cases) {
 		Outcome o = run_handix({c.card, "3D", "4C", "5S", "8H"});
@@ -101,10 +144,10 @@ TEST(Cli, FirstCardTextIsCheckedExactly)
 TEST(Cli, OnlyTheFirstBadCardIsReported)
 {
 	check({
-		{{"2H", "XH", "0H", "3D", "4C"}, {"", "Invalid card: XH\n", 0}},
-		{{"2H", "3D", "4C", "5S", "XX"}, {"", "Invalid card: XX\n", 0}},
-		{{"2H", "3D", "4C", "5S", "9h"}, {"", "Invalid card suit: h\n", 0}},
-		{{"2H", "3D", "0S", "5X", "9h"}, {"", "Invalid card rank: 0\n", 0}},
+	    {{"2H", "XH", "0H", "3D", "4C"}, {"", "Invalid card: XH\n", 0}},
+	    {{"2H", "3D", "4C", "5S", "XX"}, {"", "Invalid card: XX\n", 0}},
+	    {{"2H", "3D", "4C", "5S", "9h"}, {"", "Invalid card suit: h\n", 0}},
+	    {{"2H", "3D", "0S", "5X", "9h"}, {"", "Invalid card rank: 0\n", 0}},
 	});
 }
 
@@ -112,27 +155,27 @@ TEST(Cli, RepeatedCardTextIsRejected)
 {
 	const std::string dup = "Duplicate cards: ";
 	check({
-		{{"AS", "KD", "2C", "9H", "AS"}, {"", dup + "AS\n", 0}},
-		{{"2H", "3D", "4C", "AS", "AS"}, {"", dup + "AS\n", 0}},
-		{{"2H", "7C", "3D", "7C", "7C"}, {"", dup + "7C\n", 0}},
-		{{"KD", "7C", "7C", "2H", "KD"}, {"", dup + "KD\n", 0}},
-		{{"2H", "7C", "KD", "7C", "KD"}, {"", dup + "7C\n", 0}},
-		{{"KD", "2H", "2H", "KD", "5C"}, {"", dup + "KD\n", 0}},
-		{{"AS\t", "2H", "3D", "4C", "AS\t"}, {"", dup + "AS\t\n", 0}},
-		// Texts that differ only in surrounding whitespace are different cards.
-		{{"AS", " AS", "2H", "3D", "4C"}, {"One pair\n", "", 0}},
-		{{"AH", " AH", "AC", "AD", "AS"}, {"Four of a kind\n", "", 0}},
+	    {{"AS", "KD", "2C", "9H", "AS"}, {"", dup + "AS\n", 0}},
+	    {{"2H", "3D", "4C", "AS", "AS"}, {"", dup + "AS\n", 0}},
+	    {{"2H", "7C", "3D", "7C", "7C"}, {"", dup + "7C\n", 0}},
+	    {{"KD", "7C", "7C", "2H", "KD"}, {"", dup + "KD\n", 0}},
+	    {{"2H", "7C", "KD", "7C", "KD"}, {"", dup + "7C\n", 0}},
+	    {{"KD", "2H", "2H", "KD", "5C"}, {"", dup + "KD\n", 0}},
+	    {{"AS\t", "2H", "3D", "4C", "AS\t"}, {"", dup + "AS\t\n", 0}},
+	    // Texts that differ only in surrounding whitespace are different cards.
+	    {{"AS", " AS", "2H", "3D", "4C"}, {"One pair\n", "", 0}},
+	    {{"AH", " AH", "AC", "AD", "AS"}, {"Four of a kind\n", "", 0}},
 	});
 }
 
 TEST(Cli, FirstRejectingStageEndsTheRun)
 {
 	check({
-		{{"AS", "AS", "ZZ", "2H", "3D"}, {"", "Invalid card: ZZ\n", 0}},
-		{{"AS", "AS", "2H", "3D", "1h"}, {"", "Invalid card suit: h\n", 0}},
-		{{"KD", "KD", "KD", "KD", "KD"}, {"", "Duplicate cards: KD\n", 0}},
-		{{"AS", "AS", "AS", "AS"}, {"", usage, 0}},
-		{{"ZZ", "AS", "AS", "2H", "3D", "4C"}, {"", usage, 0}},
+	    {{"AS", "AS", "ZZ", "2H", "3D"}, {"", "Invalid card: ZZ\n", 0}},
+	    {{"AS", "AS", "2H", "3D", "1h"}, {"", "Invalid card suit: h\n", 0}},
+	    {{"KD", "KD", "KD", "KD", "KD"}, {"", "Duplicate cards: KD\n", 0}},
+	    {{"AS", "AS", "AS", "AS"}, {"", usage, 0}},
+	    {{"ZZ", "AS", "AS", "2H", "3D", "4C"}, {"", usage, 0}},
 	});
 }
 
@@ -151,13 +194,13 @@ TEST(Extremes, LongestCardTexts)
 	const std::string big(longest, 'A');
 	const std::string bad = " " + std::string(longest - 2, 'K') + "H";
 	check({
-		{{big, "3D", "4C", "5S", "8H"}, {"", "Invalid card: " + big + "\n", 0}},
-		{{big, big, big, big, big}, {"", "Invalid card: " + big + "\n", 0}},
-		{{"2H", "3D", "4C", "5S", bad}, {"", "Invalid card: " + bad + "\n", 0}},
-		{{padded("10H"), padded("JH"), padded("QH"), padded("KH"), padded("AH")},
-		    {"Royal flush\n", "", 0}},
-		{{padded("AS"), "KD", "2C", "9H", padded("AS")},
-		    {"", "Duplicate cards: " + padded("AS") + "\n", 0}},
+	    {{big, "3D", "4C", "5S", "8H"}, {"", "Invalid card: " + big + "\n", 0}},
+	    {{big, big, big, big, big}, {"", "Invalid card: " + big + "\n", 0}},
+	    {{"2H", "3D", "4C", "5S", bad}, {"", "Invalid card: " + bad + "\n", 0}},
+	    {{padded("10H"), padded("JH"), padded("QH"), padded("KH"), padded("AH")},
+		{"Royal flush\n", "", 0}},
+	    {{padded("AS"), "KD", "2C", "9H", padded("AS")},
+		{"", "Duplicate cards: " + padded("AS") + "\n", 0}},
 	});
 }
 
@@ -165,8 +208,8 @@ TEST(Extremes, LongestCardTexts)
 TEST(Extremes, EveryByteValue)
 {
 	const std::vector<std::string> categories = {"Royal flush\n", "Straight flush\n",
-		"Four of a kind\n", "Full house\n", "Flush\n", "Straight\n",
-		"Three of a kind\n", "Two pair\n", "One pair\n", "No pair\n"};
+	    "Four of a kind\n", "Full house\n", "Flush\n", "Straight\n", "Three of a kind\n",
+	    "Two pair\n", "One pair\n", "No pair\n"};
 	for (int b = 1; b < 256; b++) {
 		std::string c(1, static_cast<char>(b));
 		for (const std::string &card : {c, "2" + c, c + "H"}) {
@@ -175,9 +218,11 @@ TEST(Extremes, EveryByteValue)
 			if (want.empty()) {
 				EXPECT_EQ(o.err, "") << b << " " << testing::PrintToString(card);
 				EXPECT_NE(std::find(categories.begin(), categories.end(), o.out),
-				    categories.end()) << b;
+				    categories.end())
+				    << b;
 			} else {
-				EXPECT_EQ(o, (Outcome{"", want, 0})) << b << " " << testing::PrintToString(card);
+				EXPECT_EQ(o, (Outcome{"", want, 0}))
+				    << b << " " << testing::PrintToString(card);
 			}
 		}
 	}

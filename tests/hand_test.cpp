@@ -35,45 +35,45 @@ TEST(Evaluate, NamesEachHand)
 		std::vector<std::string> cards;
 		const char *line;
 	} cases[] = {
-		{{"10H", "JH", "QH", "KH", "AH"}, "Royal flush\n"},
-		{{"AH", "KH", "QH", "JH", "10H"}, "Royal flush\n"},
-		{{" 10H", "JH", "QH\t", "\nKH\r", "AH "}, "Royal flush\n"},
-		// With a 2 in the hand the ace is low, before or after the 2.
-		{{"AH", "2H", "3H", "4H", "5H"}, "Straight flush\n"},
-		{{"5H", "4H", "3H", "2H", "AH"}, "Straight flush\n"},
-		{{"9S", "10S", "JS", "QS", "KS"}, "Straight flush\n"},
-		{{"AS", "2D", "3H", "4C", "5S"}, "Straight\n"},
-		{{"AS", "5D", "4C", "3H", "2S"}, "Straight\n"},
-		{{"10D", "JH", "QS", "KC", "AD"}, "Straight\n"},
-		// No wrap-around past the king.
-		{{"KH", "AH", "2H", "3H", "4H"}, "Flush\n"},
-		{{"KS", "AD", "2C", "3H", "4S"}, "No pair\n"},
-		{{"QS", "KD", "AH", "2C", "3S"}, "No pair\n"},
-		{{"AS", "KS", "QS", "JS", "9S"}, "Flush\n"},
-		// Several aces with a 2 all count low.
-		{{"AS", "AD", "2C", "7H", "9S"}, "One pair\n"},
-		{{"AS", "2D", "AH", "7C", "9S"}, "One pair\n"},
-		{{"AS", "AD", "AH", "2C", "2D"}, "Full house\n"},
-		{{"AH", "AC", "AD", "AS", "2H"}, "Four of a kind\n"},
-		// Four of a kind wherever the fifth card stands.
-		{{"7S", "7D", "7H", "7C", "KS"}, "Four of a kind\n"},
-		{{"KS", "7S", "7D", "7H", "7C"}, "Four of a kind\n"},
-		{{"2S", "7S", "7D", "7H", "7C"}, "Four of a kind\n"},
-		{{"7S", "2S", "7D", "7H", "7C"}, "Four of a kind\n"},
-		{{"AH", " AH", "AC", "AD", "AS"}, "Four of a kind\n"},
-		{{"3S", "3D", "3H", "9C", "9S"}, "Full house\n"},
-		{{"9C", "9S", "3S", "3D", "3H"}, "Full house\n"},
-		{{"5S", "5D", "5H", "8C", "KS"}, "Three of a kind\n"},
-		{{"2S", "KD", "8H", "KC", "KS"}, "Three of a kind\n"},
-		{{"5S", "5D", "8H", "8C", "KS"}, "Two pair\n"},
-		{{"KS", "8C", "5S", "8H", "5D"}, "Two pair\n"},
-		{{"2H", "5H", "9H", "JH", "KH"}, "Flush\n"},
-		{{"2C", "3D", "4H", "5S", "7C"}, "No pair\n"},
-		// The digit 1 is a rank of its own, equal to a low ace.
-		{{"1H", "2D", "3C", "4S", "5H"}, "Straight\n"},
-		{{"1H", "AS", "2D", "3C", "4S"}, "One pair\n"},
-		{{"1H", "AS", "KD", "QC", "JH"}, "No pair\n"},
-		{{"1H", "1D", "AS", "KD", "QC"}, "One pair\n"},
+	    {{"10H", "JH", "QH", "KH", "AH"}, "Royal flush\n"},
+	    {{"AH", "KH", "QH", "JH", "10H"}, "Royal flush\n"},
+	    {{" 10H", "JH", "QH\t", "\nKH\r", "AH "}, "Royal flush\n"},
+	    // With a 2 in the hand the ace is low, before or after the 2.
+	    {{"AH", "2H", "3H", "4H", "5H"}, "Straight flush\n"},
+	    {{"5H", "4H", "3H", "2H", "AH"}, "Straight flush\n"},
+	    {{"9S", "10S", "JS", "QS", "KS"}, "Straight flush\n"},
+	    {{"AS", "2D", "3H", "4C", "5S"}, "Straight\n"},
+	    {{"AS", "5D", "4C", "3H", "2S"}, "Straight\n"},
+	    {{"10D", "JH", "QS", "KC", "AD"}, "Straight\n"},
+	    // No wrap-around past the king.
+	    {{"KH", "AH", "2H", "3H", "4H"}, "Flush\n"},
+	    {{"KS", "AD", "2C", "3H", "4S"}, "No pair\n"},
+	    {{"QS", "KD", "AH", "2C", "3S"}, "No pair\n"},
+	    {{"AS", "KS", "QS", "JS", "9S"}, "Flush\n"},
+	    // Several aces with a 2 all count low.
+	    {{"AS", "AD", "2C", "7H", "9S"}, "One pair\n"},
+	    {{"AS", "2D", "AH", "7C", "9S"}, "One pair\n"},
+	    {{"AS", "AD", "AH", "2C", "2D"}, "Full house\n"},
+	    {{"AH", "AC", "AD", "AS", "2H"}, "Four of a kind\n"},
+	    // Four of a kind wherever the fifth card stands.
+	    {{"7S", "7D", "7H", "7C", "KS"}, "Four of a kind\n"},
+	    {{"KS", "7S", "7D", "7H", "7C"}, "Four of a kind\n"},
+	    {{"2S", "7S", "7D", "7H", "7C"}, "Four of a kind\n"},
+	    {{"7S", "2S", "7D", "7H", "7C"}, "Four of a kind\n"},
+	    {{"AH", " AH", "AC", "AD", "AS"}, "Four of a kind\n"},
+	    {{"3S", "3D", "3H", "9C", "9S"}, "Full house\n"},
+	    {{"9C", "9S", "3S", "3D", "3H"}, "Full house\n"},
+	    {{"5S", "5D", "5H", "8C", "KS"}, "Three of a kind\n"},
+	    {{"2S", "KD", "8H", "KC", "KS"}, "Three of a kind\n"},
+	    {{"5S", "5D", "8H", "8C", "KS"}, "Two pair\n"},
+	    {{"KS", "8C", "5S", "8H", "5D"}, "Two pair\n"},
+	    {{"2H", "5H", "9H", "JH", "KH"}, "Flush\n"},
+	    {{"2C", "3D", "4H", "5S", "7C"}, "No pair\n"},
+	    // The digit 1 is a rank of its own, equal to a low ace.
+	    {{"1H", "2D", "3C", "4S", "5H"}, "Straight\n"},
+	    {{"1H", "AS", "2D", "3C", "4S"}, "One pair\n"},
+	    {{"1H", "AS", "KD", "QC", "JH"}, "No pair\n"},
+	    {{"1H", "1D", "AS", "KD", "QC"}, "One pair\n"},
 	};
 	for (const auto &c : cases) {
 		std::string name;
@@ -90,11 +90,11 @@ TEST(Decode, RanksAndSuitsInArgumentOrder)
 		std::vector<int> ranks;
 		std::string suits;
 	} cases[] = {
-		{{"AS", "KD", "2C", "5H", "9S"}, {1, 13, 2, 5, 9}, "SDCHS"},
-		{{"AS", "KD", "3C", "5H", "9S"}, {14, 13, 3, 5, 9}, "SDCHS"},
-		{{"AS", "AD", "AH", "2C", "2D"}, {1, 1, 1, 2, 2}, "SDHCD"},
-		{{"2C", "AD", "QH", "JS", "AC"}, {2, 1, 12, 11, 1}, "CDHSC"},
-		{{" 10H", "1C\t", "\n9D", "JS", "QH"}, {10, 1, 9, 11, 12}, "HCDSH"},
+	    {{"AS", "KD", "2C", "5H", "9S"}, {1, 13, 2, 5, 9}, "SDCHS"},
+	    {{"AS", "KD", "3C", "5H", "9S"}, {14, 13, 3, 5, 9}, "SDCHS"},
+	    {{"AS", "AD", "AH", "2C", "2D"}, {1, 1, 1, 2, 2}, "SDHCD"},
+	    {{"2C", "AD", "QH", "JS", "AC"}, {2, 1, 12, 11, 1}, "CDHSC"},
+	    {{" 10H", "1C\t", "\n9D", "JS", "QH"}, {10, 1, 9, 11, 12}, "HCDSH"},
 	};
 	for (const auto &c : cases) {
 		Hand h(c.cards);
@@ -129,21 +129,21 @@ TEST(Shape, CounterAndRankPredicatesOnOrderedHands)
 		int pairs;
 		bool kare, set, street;
 	} cases[] = {
-		{{9, 9, 9, 9, 9}, 4, true, true, false},
-		{{2, 7, 7, 7, 7}, 3, true, true, false},
-		{{7, 7, 7, 7, 13}, 3, true, true, false},
-		{{3, 3, 3, 9, 9}, 3, false, true, false},
-		{{3, 3, 9, 9, 9}, 3, false, true, false},
-		{{5, 5, 5, 8, 13}, 2, false, true, false},
-		{{2, 5, 5, 5, 8}, 2, false, true, false},
-		{{2, 8, 13, 13, 13}, 2, false, true, false},
-		{{5, 5, 8, 8, 13}, 2, false, false, false},
-		{{5, 8, 8, 13, 13}, 2, false, false, false},
-		{{2, 5, 8, 8, 13}, 1, false, false, false},
-		{{1, 2, 3, 4, 5}, 0, false, false, true},
-		{{10, 11, 12, 13, 14}, 0, false, false, true},
-		{{1, 2, 3, 4, 13}, 0, false, false, false},
-		{{2, 3, 4, 5, 7}, 0, false, false, false},
+	    {{9, 9, 9, 9, 9}, 4, true, true, false},
+	    {{2, 7, 7, 7, 7}, 3, true, true, false},
+	    {{7, 7, 7, 7, 13}, 3, true, true, false},
+	    {{3, 3, 3, 9, 9}, 3, false, true, false},
+	    {{3, 3, 9, 9, 9}, 3, false, true, false},
+	    {{5, 5, 5, 8, 13}, 2, false, true, false},
+	    {{2, 5, 5, 5, 8}, 2, false, true, false},
+	    {{2, 8, 13, 13, 13}, 2, false, true, false},
+	    {{5, 5, 8, 8, 13}, 2, false, false, false},
+	    {{5, 8, 8, 13, 13}, 2, false, false, false},
+	    {{2, 5, 8, 8, 13}, 1, false, false, false},
+	    {{1, 2, 3, 4, 5}, 0, false, false, true},
+	    {{10, 11, 12, 13, 14}, 0, false, false, true},
+	    {{1, 2, 3, 4, 13}, 0, false, false, false},
+	    {{2, 3, 4, 5, 7}, 0, false, false, false},
 	};
 	for (const auto &c : cases) {
 		EXPECT_EQ(pk_pairs(c.r.data()), c.pairs) << testing::PrintToString(c.r);
@@ -161,8 +161,8 @@ TEST(Shape, CounterAndRankPredicatesOnOrderedHands)
 // classification, against the standard frequency table of poker.
 TEST(Deck, EveryHandReproducesThePokerFrequencies)
 {
-	static const char *const ranks[] = {"2", "3", "4", "5", "6", "7", "8",
-		"9", "10", "J", "Q", "K", "A"};
+	static const char *const ranks[] = {
+	    "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"};
 	static const char suits[] = "CDHS";
 	std::vector<std::string> deck;
 	for (const char *r : ranks)
@@ -184,11 +184,16 @@ TEST(Deck, EveryHandReproducesThePokerFrequencies)
 						count[classify(av)]++;
 					}
 	std::map<std::string, long> want = {
-		{"Royal flush\n", 4}, {"Straight flush\n", 36},
-		{"Four of a kind\n", 624}, {"Full house\n", 3744},
-		{"Flush\n", 5108}, {"Straight\n", 10200},
-		{"Three of a kind\n", 54912}, {"Two pair\n", 123552},
-		{"One pair\n", 1098240}, {"No pair\n", 1302540},
+	    {"Royal flush\n", 4},
+	    {"Straight flush\n", 36},
+	    {"Four of a kind\n", 624},
+	    {"Full house\n", 3744},
+	    {"Flush\n", 5108},
+	    {"Straight\n", 10200},
+	    {"Three of a kind\n", 54912},
+	    {"Two pair\n", 123552},
+	    {"One pair\n", 1098240},
+	    {"No pair\n", 1302540},
 	};
 	EXPECT_EQ(count, want);
 }

@@ -22,7 +22,8 @@ struct Outcome {
 	std::string err;
 	int status = 0;
 
-	bool operator==(const Outcome &o) const
+	bool
+	operator==(const Outcome &o) const
 	{
 		return out == o.out && err == o.err && status == o.status;
 	}
@@ -31,8 +32,8 @@ struct Outcome {
 inline std::ostream &
 operator<<(std::ostream &os, const Outcome &o)
 {
-	return os << "{out=\"" << o.out << "\", err=\"" << o.err
-		  << "\", status=" << o.status << "}";
+	return os << "{out=\"" << o.out << "\", err=\"" << o.err << "\", status=" << o.status
+		  << "}";
 }
 
 inline std::string
@@ -126,7 +127,11 @@ struct Hand {
 	}
 	Hand(const Hand &) = delete;
 	Hand &operator=(const Hand &) = delete;
-	const char *const *argv() const { return av.data(); }
+	const char *const *
+	argv() const
+	{
+		return av.data();
+	}
 };
 
 #endif

@@ -42,12 +42,22 @@ TEST(Atoi, ReadsOnlyTheLeadingDigits)
 		const char *s;
 		int v;
 	} cases[] = {
-		{"10H", 10}, {"7D", 7}, {"007", 7}, {"H10", 0}, {"", 0},
-		{" 10", 0}, {"-5", 0}, {"+5", 0}, {"1X2", 1}, {"\xb1", 0},
-		{"2147483647", INT_MAX},
-		// Values past INT_MAX saturate instead of overflowing.
-		{"2147483648", INT_MAX}, {"2147483650", INT_MAX},
-		{"99999999999999999999", INT_MAX}, {"214748365", 214748365},
+	    {"10H", 10},
+	    {"7D", 7},
+	    {"007", 7},
+	    {"H10", 0},
+	    {"", 0},
+	    {" 10", 0},
+	    {"-5", 0},
+	    {"+5", 0},
+	    {"1X2", 1},
+	    {"\xb1", 0},
+	    {"2147483647", INT_MAX},
+	    // Values past INT_MAX saturate instead of overflowing.
+	    {"2147483648", INT_MAX},
+	    {"2147483650", INT_MAX},
+	    {"99999999999999999999", INT_MAX},
+	    {"214748365", 214748365},
 	};
 	for (const auto &c : cases)
 		EXPECT_EQ(pk_atoi(c.s), c.v) << '"' << c.s << '"';
@@ -59,10 +69,18 @@ TEST(Strcmp, SubtractsTheFirstDifferingSignedBytes)
 		const char *a, *b;
 		int v;
 	} cases[] = {
-		{"AS", "AS", 0}, {"", "", 0}, {"AS", "AH", 11}, {"10H", "10", 72},
-		{"10", "10H", -72}, {"as", "AS", 32}, {"A", "", 65},
-		{"\xc8", "A", -121}, {"\xc8", "", -56}, {"A", "\xc8", 121},
-		{"AS\t", "AS\t", 0}, {"AS", " AS", 33},
+	    {"AS", "AS", 0},
+	    {"", "", 0},
+	    {"AS", "AH", 11},
+	    {"10H", "10", 72},
+	    {"10", "10H", -72},
+	    {"as", "AS", 32},
+	    {"A", "", 65},
+	    {"\xc8", "A", -121},
+	    {"\xc8", "", -56},
+	    {"A", "\xc8", 121},
+	    {"AS\t", "AS\t", 0},
+	    {"AS", " AS", 33},
 	};
 	for (const auto &c : cases)
 		EXPECT_EQ(pk_strcmp(c.a, c.b), c.v) << '"' << c.a << "\" \"" << c.b << '"';
@@ -86,8 +104,8 @@ TEST(Strncpy, CopiesUpToTheCountAndWritesNoTerminator)
 	struct {
 		int n;
 		const char *want;
-	} cases[] = {{5, "abxxx"}, {2, "abxxx"}, {1, "axxxx"}, {0, "xxxxx"},
-		{-1, "abxxx"}, {INT_MIN, "abxxx"}};
+	} cases[] = {{5, "abxxx"}, {2, "abxxx"}, {1, "axxxx"}, {0, "xxxxx"}, {-1, "abxxx"},
+	    {INT_MIN, "abxxx"}};
 	for (const auto &c : cases) {
 		char dst[] = "xxxxx";
 		EXPECT_EQ(pk_strncpy(dst, "ab", c.n), dst);
@@ -100,9 +118,8 @@ TEST(Strndup, CopiesTheShorterOfBoundAndText)
 	struct {
 		std::uint64_t n;
 		const char *want;
-	} cases[] = {{0, ""}, {2, "10"}, {3, "10H"}, {100, "10H"},
-		{UINT64_C(0x80000000), "10H"}, {UINT64_C(0x100000002), "10H"},
-		{UINT64_MAX, "10H"}};
+	} cases[] = {{0, ""}, {2, "10"}, {3, "10H"}, {100, "10H"}, {UINT64_C(0x80000000), "10H"},
+	    {UINT64_C(0x100000002), "10H"}, {UINT64_MAX, "10H"}};
 	const char *src = "10H";
 	for (const auto &c : cases) {
 		char *d = pk_strndup(src, c.n);
@@ -117,9 +134,16 @@ TEST(Strtrim, RemovesOnlySurroundingWhitespaceIntoANewBlock)
 	struct {
 		const char *in, *want;
 	} cases[] = {
-		{" \t10H\n ", "10H"}, {"\v\f\r2H\r\f\v", "2H"}, {"A S", "A S"},
-		{"", ""}, {"   ", ""}, {"\t\n", ""}, {"\xa0X\xa0", "\xa0X\xa0"},
-		{" \xa0 ", "\xa0"}, {"1\t", "1"}, {"1 \x01", "1 \x01"},
+	    {" \t10H\n ", "10H"},
+	    {"\v\f\r2H\r\f\v", "2H"},
+	    {"A S", "A S"},
+	    {"", ""},
+	    {"   ", ""},
+	    {"\t\n", ""},
+	    {"\xa0X\xa0", "\xa0X\xa0"},
+	    {" \xa0 ", "\xa0"},
+	    {"1\t", "1"},
+	    {"1 \x01", "1 \x01"},
 	};
 	for (const auto &c : cases) {
 		std::string before = c.in;
@@ -145,12 +169,18 @@ TEST(Print, WritesTheTextWholeToItsOwnDescriptor)
 	struct {
 		const char *s;
 		std::string want;
-	} cases[] = {{"", ""}, {nullptr, ""}, {"a\nb", "a\nb"},
-		{"no newline", "no newline"}, {"\xc8\n", "\xc8\n"}};
+	} cases[] = {{"", ""}, {nullptr, ""}, {"a\nb", "a\nb"}, {"no newline", "no newline"},
+	    {"\xc8\n", "\xc8\n"}};
 	for (const auto &c : cases) {
-		Outcome o = capture([&] { pk_printstr(c.s); return 0; });
+		Outcome o = capture([&] {
+			pk_printstr(c.s);
+			return 0;
+		});
 		EXPECT_EQ(o, (Outcome{c.want, "", 0}));
-		o = capture([&] { pk_printerr(c.s); return 0; });
+		o = capture([&] {
+			pk_printerr(c.s);
+			return 0;
+		});
 		EXPECT_EQ(o, (Outcome{"", c.want, 0}));
 	}
 }
@@ -161,11 +191,11 @@ TEST(InsertionSort, OrdersByLengthStablyAndCountsExchanges)
 		std::vector<const char *> in, want;
 		int swaps;
 	} cases[] = {
-		{{"ccc", "a", "bb"}, {"a", "bb", "ccc"}, 2},
-		{{"dd", "ccc", "a", "bb"}, {"a", "dd", "bb", "ccc"}, 3},
-		{{"b", "a"}, {"b", "a"}, 0},
-		{{"x"}, {"x"}, 0},
-		{{"zz", nullptr, "", "y"}, {nullptr, "", "y", "zz"}, 3},
+	    {{"ccc", "a", "bb"}, {"a", "bb", "ccc"}, 2},
+	    {{"dd", "ccc", "a", "bb"}, {"a", "dd", "bb", "ccc"}, 3},
+	    {{"b", "a"}, {"b", "a"}, 0},
+	    {{"x"}, {"x"}, 0},
+	    {{"zz", nullptr, "", "y"}, {nullptr, "", "y", "zz"}, 3},
 	};
 	for (auto &c : cases) {
 		std::vector<const char *> v = c.in;
