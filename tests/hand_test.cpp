@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "deck.h"
 #include "harness.h"
 #include "pk.h"
 
@@ -161,28 +162,8 @@ TEST(Shape, CounterAndRankPredicatesOnOrderedHands)
 // classification, against the standard frequency table of poker.
 TEST(Deck, EveryHandReproducesThePokerFrequencies)
 {
-	static const char *const ranks[] = {
-	    "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"};
-	static const char suits[] = "CDHS";
-	std::vector<std::string> deck;
-	for (const char *r : ranks)
-		for (int s = 0; s < 4; s++)
-			deck.push_back(std::string(r) + suits[s]);
-
 	std::map<std::string, long> count;
-	const char *av[7] = {"handix", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
-	for (size_t a = 0; a < 52; a++)
-		for (size_t b = a + 1; b < 52; b++)
-			for (size_t c = b + 1; c < 52; c++)
-				for (size_t d = c + 1; d < 52; d++)
-					for (size_t e = d + 1; e < 52; e++) {
-						av[1] = deck[a].c_str();
-						av[2] = deck[b].c_str();
-						av[3] = deck[c].c_str();
-						av[4] = deck[d].c_str();
-						av[5] = deck[e].c_str();
-						count[classify(av)]++;
-					}
+	for_each_hand([&](const char *const *av) { count[classify(av)]++; });
 	std::map<std::string, long> want = {
 	    {"Royal flush\n", 4},
 	    {"Straight flush\n", 36},

@@ -48,7 +48,7 @@ void pk_printstr(const char *s);
 void pk_printerr(const char *s);
 /* Stable sort by ascending length; returns the number of exchanges. */
 int pk_insertion_sort(const char **v, int n);
-/* Writes prefix, detail and a line feed to standard error; a line feed in detail as \\n. */
+/* Writes prefix, detail, line feed to standard error; a line feed inside detail becomes \\n. */
 void pk_printdiag(const char *prefix, const char *detail);
 
 /* Hand evaluation. */
