@@ -1,7 +1,9 @@
-#include <cstdlib>
-
 #include "pk.h"
 
+/*
+ * One pass over the stages; the first that rejects the hand ends the run.
+ * Nothing is released: every block lives until the process ends.
+ */
 int
 main(int argc, char **argv)
 {
@@ -14,9 +16,8 @@ main(int argc, char **argv)
 	int *ranks = pk_to_int(argv);
 	char *suits = pk_to_char(argv);
 	pk_sort(ranks, suits);
-	if (!pk_is_duplicate(argv))
-		pk_printstr(pk_result(ranks, suits));
-	std::free(ranks);
-	std::free(suits);
+	if (pk_is_duplicate(argv))
+		return 0;
+	pk_printstr(pk_result(ranks, suits));
 	return 0;
 }

@@ -1,9 +1,8 @@
 // Decoding, ordering and classification of every hand of the 52-card deck.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
 #include "deck.h"
+#include "held.h"
 #include "pk.h"
 
 namespace {
@@ -14,12 +13,12 @@ BM_EveryHandOfTheDeck(benchmark::State &state)
 	long hands = 0;
 	for (auto _ : state) {
 		for_each_hand([&](const char *const *av) {
+			// The program keeps its blocks; here they go at the end of each hand.
+			Held held;
 			int *r = pk_to_int(av);
 			char *s = pk_to_char(av);
 			pk_sort(r, s);
 			benchmark::DoNotOptimize(pk_result(r, s));
-			std::free(r);
-			std::free(s);
 			hands++;
 		});
 	}

@@ -20,17 +20,17 @@ pk_is_valid(const char *const *av)
 
 		if (!shape || (bad_rank && bad_suit)) {
 			pk_printdiag("Invalid card: ", av[p]);
-		} else if (bad_rank) {
+			return false;
+		}
+		if (bad_rank) {
 			t[len - 1] = '\0';
 			pk_printdiag("Invalid card rank: ", t);
-		} else if (bad_suit) {
-			pk_printdiag("Invalid card suit: ", t + len - 1);
-		} else {
-			pk_strdel(&t);
-			continue;
+			return false;
 		}
-		pk_strdel(&t);
-		return false;
+		if (bad_suit) {
+			pk_printdiag("Invalid card suit: ", t + len - 1);
+			return false;
+		}
 	}
 	return true;
 }

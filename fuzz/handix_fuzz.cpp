@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "held.h"
+
 int handix_main(int argc, char **argv);
 
 namespace {
@@ -74,7 +76,11 @@ LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 	int save1 = dup(1), save2 = dup(2);
 	dup2(out_fd, 1);
 	dup2(err_fd, 2);
-	int status = handix_main(static_cast<int>(args.size()), argv.data());
+	int status;
+	{
+		Held held; // the program keeps its blocks until it ends
+		status = handix_main(static_cast<int>(args.size()), argv.data());
+	}
 	dup2(save1, 1);
 	dup2(save2, 2);
 	close(save1);

@@ -8,7 +8,6 @@ pk_to_char(const char *const *av)
 	for (int k = 0; k < 5; k++) {
 		char *t = pk_strtrim(av[k + 1]);
 		suits[k] = t[pk_strlen(t) - 1];
-		pk_strdel(&t);
 	}
 	return suits;
 }

@@ -27,7 +27,6 @@ pk_to_int(const char *const *av)
 			ranks[k] = pk_atoi(t);
 			break;
 		}
-		pk_strdel(&t);
 		/* An ace counts low in a hand that holds a 2, wherever it stands. */
 		if (ranks[k] == 2) {
 			low_ace = true;

@@ -25,7 +25,7 @@ TEST(AllocFault, EveryFailedAllocationEndsTheRunCleanly)
 		int n = 1;
 		for (; n < 100; n++) {
 			Outcome o =
-			    run(FAILING_ALLOC_PATH, h, {"HANDIX_FAIL_MALLOC=" + std::to_string(n)});
+			    run(failing_alloc_program(), h, {"HANDIX_FAIL_MALLOC=" + std::to_string(n)});
 			if (o == normal)
 				break;
 			ASSERT_EQ(o, exhausted) << testing::PrintToString(h) << " allocation " << n;

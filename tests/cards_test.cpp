@@ -5,6 +5,7 @@
 
 #include "card_rules.h"
 #include "harness.h"
+#include "held.h"
 #include "pk.h"
 
 namespace {
@@ -12,7 +13,10 @@ namespace {
 Outcome
 validate(const Hand &h)
 {
-	return capture([&] { return pk_is_valid(h.argv()) ? 1 : 0; });
+	return capture([&] {
+		Held held;
+		return pk_is_valid(h.argv()) ? 1 : 0;
+	});
 }
 
 TEST(CharacterClasses, FaceAndSuitLettersOnly)
@@ -100,7 +104,10 @@ TEST(Duplicate, ReportsTheEarliestRepeatedTextAsPassed)
 	};
 	for (const auto &c : cases) {
 		Hand h(c.cards);
-		Outcome o = capture([&] { return pk_is_duplicate(h.argv()) ? 1 : 0; });
+		Outcome o = capture([&] {
+			Held held;
+			return pk_is_duplicate(h.argv()) ? 1 : 0;
+		});
 		EXPECT_EQ(o, (Outcome{"", c.err, c.err.empty() ? 0 : 1}))
 		    << testing::PrintToString(c.cards);
 	}
@@ -119,6 +126,7 @@ TEST(Printdiag, OneLineWhateverTheDetail)
 	};
 	for (const auto &c : cases) {
 		Outcome o = capture([&] {
+			Held held;
 			pk_printdiag("P: ", c.detail);
 			return 0;
 		});

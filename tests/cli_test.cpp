@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "card_rules.h"
@@ -177,6 +184,61 @@ TEST(Cli, FirstRejectingStageEndsTheRun)
 	    {{"AS", "AS", "AS", "AS"}, {"", usage, 0}},
 	    {{"ZZ", "AS", "AS", "2H", "3D", "4C"}, {"", usage, 0}},
 	});
+}
+
+// The write calls of one run, as strace saw them: descriptor and bytes.
+using Writes = std::vector<std::pair<int, std::string>>;
+
+Writes
+traced_writes(const std::vector<std::string> &args, Outcome &o)
+{
+	char log[] = "/tmp/handix-writes-XXXXXX";
+	int fd = mkstemp(log);
+	close(fd);
+	std::vector<std::string> a = {
+	    "-qq", "-xx", "-s", "4096", "-e", "trace=write", "-e", "signal=none", "-o", log, program()};
+	a.insert(a.end(), args.begin(), args.end());
+	o = run(STRACE_PATH, a);
+	std::ifstream in(log);
+	std::stringstream text;
+	text << in.rdbuf();
+	unlink(log);
+	Writes w;
+	const std::regex call(R"re(write\((\d+), "((?:\\x[0-9a-f]{2})*)", (\d+)\))re");
+	std::string all = text.str();
+	for (std::sregex_iterator i(all.begin(), all.end(), call), end; i != end; ++i) {
+		std::string hex = (*i)[2], bytes;
+		for (size_t k = 0; k + 4 <= hex.size(); k += 4)
+			bytes += static_cast<char>(std::stoi(hex.substr(k + 2, 2), nullptr, 16));
+		EXPECT_EQ(std::stoul((*i)[3]), bytes.size());
+		w.emplace_back(std::stoi((*i)[1]), bytes);
+	}
+	EXPECT_FALSE(all.empty()) << "strace traced nothing";
+	return w;
+}
+
+// One write call per text, an empty text included: a diagnostic is always
+// three calls, prefix, detail and line feed; a category line is one.
+TEST(Cli, EachTextIsOneWriteCall)
+{
+	struct {
+		std::vector<std::string> args;
+		Writes want;
+	} cases[] = {
+	    {{"10H", "JH", "QH", "KH", "AH"}, {{1, "Royal flush\n"}}},
+	    {{}, {{2, usage}}},
+	    {{"", "2H", "3D", "4C", "5S"}, {{2, "Invalid card: "}, {2, ""}, {2, "\n"}}},
+	    {{"1 H", "2H", "3D", "4C", "5S"}, {{2, "Invalid card rank: "}, {2, "1 "}, {2, "\n"}}},
+	    {{"2h", "2H", "3D", "4C", "5S"}, {{2, "Invalid card suit: "}, {2, "h"}, {2, "\n"}}},
+	    {{"AS\n", "2H", "3D", "4C", "AS\n"},
+		{{2, "Duplicate cards: "}, {2, "AS\\n"}, {2, "\n"}}},
+	};
+	for (const auto &c : cases) {
+		Outcome o;
+		Writes w = traced_writes(c.args, o);
+		EXPECT_EQ(w, c.want) << testing::PrintToString(c.args);
+		EXPECT_EQ(o.status, 0) << testing::PrintToString(c.args);
+	}
 }
 
 // The longest single argument Linux passes: 128 KiB with its terminator.

@@ -2,11 +2,12 @@
 // the allocation numbered HANDIX_FAIL_MALLOC (from 1) returns null, every
 // other one is served as usual. Only the program's own calls are counted:
 // nothing fails once main has returned (a coverage build allocates then).
-#include <cstddef>
-#include <cstdlib>
+// C library headers only: it is also linked into the musl build.
+#include <stddef.h>
+#include <stdlib.h>
 
 extern "C" {
-void *__real_malloc(std::size_t);
+void *__real_malloc(size_t);
 [[noreturn]] void __real__exit(int);
 #ifdef HANDIX_COVERAGE
 void __gcov_dump(void);
@@ -25,13 +26,13 @@ stop_failing(void)
 __attribute__((constructor)) static void
 start(void)
 {
-	const char *e = std::getenv("HANDIX_FAIL_MALLOC");
-	fail_at = e != nullptr ? std::atol(e) : 0;
-	std::atexit(stop_failing);
+	const char *e = getenv("HANDIX_FAIL_MALLOC");
+	fail_at = e != nullptr ? atol(e) : 0;
+	atexit(stop_failing);
 }
 
 void *
-__wrap_malloc(std::size_t size)
+__wrap_malloc(size_t size)
 {
 	if (++calls == fail_at)
 		return nullptr;

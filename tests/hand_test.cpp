@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "deck.h"
 #include "harness.h"
+#include "held.h"
 #include "pk.h"
 
 namespace {
@@ -14,13 +14,11 @@ namespace {
 std::string
 classify(const char *const *av)
 {
+	Held held;
 	int *ranks = pk_to_int(av);
 	char *suits = pk_to_char(av);
 	pk_sort(ranks, suits);
-	std::string line = pk_result(ranks, suits);
-	std::free(ranks);
-	std::free(suits);
-	return line;
+	return pk_result(ranks, suits);
 }
 
 std::string
@@ -99,12 +97,17 @@ TEST(Decode, RanksAndSuitsInArgumentOrder)
 	};
 	for (const auto &c : cases) {
 		Hand h(c.cards);
-		int *ranks = pk_to_int(h.argv());
-		char *suits = pk_to_char(h.argv());
-		EXPECT_EQ(std::vector<int>(ranks, ranks + 5), c.ranks);
-		EXPECT_EQ(std::string(suits, 5), c.suits);
-		std::free(ranks);
-		std::free(suits);
+		std::vector<int> ranks;
+		std::string suits;
+		{
+			Held held;
+			int *r = pk_to_int(h.argv());
+			char *s = pk_to_char(h.argv());
+			ranks.assign(r, r + 5);
+			suits.assign(s, 5);
+		}
+		EXPECT_EQ(ranks, c.ranks);
+		EXPECT_EQ(suits, c.suits);
 	}
 }
 

@@ -50,6 +50,54 @@ drain(int fd)
 	return s;
 }
 
+// The program under test: HANDIX_PROGRAM (and HANDIX_FAILING_ALLOC for its
+// copy with failing allocations) when set, else the binaries of this build.
+inline std::string
+program()
+{
+	const char *p = std::getenv("HANDIX_PROGRAM");
+	return p != nullptr ? p : HANDIX_PATH;
+}
+
+inline std::string
+failing_alloc_program()
+{
+	const char *p = std::getenv("HANDIX_FAILING_ALLOC");
+	return p != nullptr ? p : FAILING_ALLOC_PATH;
+}
+
+// The environment of a run of the program: this one's with extra entries.
+// The program keeps every block until it ends, by design, so a sanitizer
+// build of it runs with leak detection off; every other check stays on.
+inline std::vector<std::string>
+child_environment(const std::vector<std::string> &extra)
+{
+	std::vector<std::string> env;
+	bool asan = false;
+	for (char **e = environ; *e != nullptr; e++) {
+		std::string s = *e;
+		if (s.rfind("ASAN_OPTIONS=", 0) == 0) {
+			s += ":detect_leaks=0";
+			asan = true;
+		}
+		env.push_back(s);
+	}
+	if (!asan)
+		env.emplace_back("ASAN_OPTIONS=detect_leaks=0");
+	env.insert(env.end(), extra.begin(), extra.end());
+	return env;
+}
+
+inline std::vector<char *>
+pointers(std::vector<std::string> &v)
+{
+	std::vector<char *> p;
+	for (auto &s : v)
+		p.push_back(&s[0]);
+	p.push_back(nullptr);
+	return p;
+}
+
 // Runs exe with the given arguments (argv[0] is exe itself), with no shell
 // in between, and extra environment entries appended.
 inline Outcome
@@ -58,16 +106,11 @@ run(const std::string &exe, const std::vector<std::string> &args,
 {
 	int out = memfd_create("out", 0);
 	int err = memfd_create("err", 0);
-	std::vector<char *> argv{const_cast<char *>(exe.c_str())};
-	for (const auto &a : args)
-		argv.push_back(const_cast<char *>(a.c_str()));
-	argv.push_back(nullptr);
-	std::vector<char *> envp;
-	for (char **e = environ; *e != nullptr; e++)
-		envp.push_back(*e);
-	for (const auto &e : env)
-		envp.push_back(const_cast<char *>(e.c_str()));
-	envp.push_back(nullptr);
+	std::vector<std::string> av{exe};
+	av.insert(av.end(), args.begin(), args.end());
+	std::vector<char *> argv = pointers(av);
+	std::vector<std::string> ev = child_environment(env);
+	std::vector<char *> envp = pointers(ev);
 
 	posix_spawn_file_actions_t fa;
 	posix_spawn_file_actions_init(&fa);
@@ -89,7 +132,7 @@ run(const std::string &exe, const std::vector<std::string> &args,
 inline Outcome
 run_handix(const std::vector<std::string> &args)
 {
-	return run(HANDIX_PATH, args);
+	return run(program(), args);
 }
 
 // Calls f with descriptors 1 and 2 sent to files of their own; status is

@@ -52,6 +52,8 @@ TEST(Atoi, ReadsOnlyTheLeadingDigits)
 	    {"+5", 0},
 	    {"1X2", 1},
 	    {"\xb1", 0},
+	    {"2147483646", 2147483646},
+	    {"2000000000", 2000000000},
 	    {"2147483647", INT_MAX},
 	    // Values past INT_MAX saturate instead of overflowing.
 	    {"2147483648", INT_MAX},
@@ -169,8 +171,8 @@ TEST(Print, WritesTheTextWholeToItsOwnDescriptor)
 	struct {
 		const char *s;
 		std::string want;
-	} cases[] = {{"", ""}, {nullptr, ""}, {"a\nb", "a\nb"}, {"no newline", "no newline"},
-	    {"\xc8\n", "\xc8\n"}};
+	} cases[] = {{"", ""}, {nullptr, ""}, {"x", "x"}, {"a\nb", "a\nb"},
+	    {"no newline", "no newline"}, {"\xc8\n", "\xc8\n"}};
 	for (const auto &c : cases) {
 		Outcome o = capture([&] {
 			pk_printstr(c.s);

@@ -1,14 +1,16 @@
 #ifndef PK_H
 #define PK_H
 
-#include <cstddef>
-#include <cstdint>
+#include <stddef.h>
+#include <stdint.h>
 
 /*
  * Texts are zero-terminated byte strings. A character that is compared,
  * subtracted or widened is read as a signed 8-bit value, so the bytes
  * 128 to 255 count as -128 to -1. A hand is always five cards; the rank
  * and suit arrays hold exactly five entries and no length is passed.
+ * The evaluation flow releases no block: every block it allocates lives
+ * until the process ends. pk_strdel is the library's release routine.
  */
 
 /* Text and output routines. */
@@ -18,7 +20,7 @@
  * "handix: memory exhausted" to standard error and ends the process with
  * status 1. Every block of the program comes from here.
  */
-void *pk_alloc(std::size_t size);
+void *pk_alloc(size_t size);
 
 /* Bytes before the terminator; 0 for null; INT_MAX for a longer text. */
 int pk_strlen(const char *s);
@@ -37,14 +39,14 @@ char *pk_strnew(int size);
 /* Copies up to n bytes, stopping at the terminator; writes no terminator. */
 char *pk_strncpy(char *dst, const char *src, int n);
 /* New terminated copy of the first min(n, length) bytes. */
-char *pk_strndup(const char *s, std::uint64_t n);
+char *pk_strndup(const char *s, uint64_t n);
 /* New copy without leading and trailing whitespace; never shares memory with s. */
 char *pk_strtrim(const char *s);
 /* Releases *sp and sets it to null; does nothing when *sp is null. */
 void pk_strdel(char **sp);
-/* Writes s to standard output in one write call, adding nothing. */
+/* Exactly one write call of s to standard output, adding nothing; null is empty. */
 void pk_printstr(const char *s);
-/* Writes s to standard error in one write call, adding nothing. */
+/* Exactly one write call of s to standard error, adding nothing; null is empty. */
 void pk_printerr(const char *s);
 /* Stable sort by ascending length; returns the number of exchanges. */
 int pk_insertion_sort(const char **v, int n);

@@ -1,13 +1,13 @@
 #include <unistd.h>
 
-#include <cstdlib>
+#include <stdlib.h>
 
 #include "pk.h"
 
 void *
-pk_alloc(std::size_t size)
+pk_alloc(size_t size)
 {
-	void *p = std::malloc(size);
+	void *p = malloc(size);
 
 	if (p == nullptr) {
 		/*

@@ -1,4 +1,4 @@
-#include <climits>
+#include <limits.h>
 
 #include "pk.h"
 

@@ -1,4 +1,4 @@
-#include <cstddef>
+#include <stddef.h>
 
 #include "pk.h"
 
@@ -6,7 +6,7 @@ void
 pk_printdiag(const char *prefix, const char *detail)
 {
 	int n = pk_strlen(detail);
-	std::size_t lf = 0;
+	size_t lf = 0;
 	char *esc = nullptr;
 
 	for (int i = 0; i < n; i++)
@@ -19,8 +19,8 @@ pk_printdiag(const char *prefix, const char *detail)
 		 * The copy is made before anything is written, so a failed
 		 * allocation leaves no partial line behind.
 		 */
-		esc = static_cast<char *>(pk_alloc(static_cast<std::size_t>(n) + lf + 1));
-		std::size_t j = 0;
+		esc = static_cast<char *>(pk_alloc(static_cast<size_t>(n) + lf + 1));
+		size_t j = 0;
 		for (int i = 0; i < n; i++) {
 			if (detail[i] == '\n') {
 				esc[j++] = '\\';
@@ -34,5 +34,4 @@ pk_printdiag(const char *prefix, const char *detail)
 	pk_printerr(prefix);
 	pk_printerr(esc != nullptr ? esc : detail);
 	pk_printerr("\n");
-	pk_strdel(&esc);
 }

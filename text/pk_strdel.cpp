@@ -1,4 +1,4 @@
-#include <cstdlib>
+#include <stdlib.h>
 
 #include "pk.h"
 
@@ -7,6 +7,6 @@ pk_strdel(char **sp)
 {
 	if (*sp == nullptr)
 		return;
-	std::free(*sp);
+	free(*sp);
 	*sp = nullptr;
 }

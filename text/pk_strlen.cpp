@@ -1,5 +1,5 @@
-#include <climits>
-#include <cstddef>
+#include <limits.h>
+#include <stddef.h>
 
 #include "pk.h"
 
@@ -13,6 +13,6 @@ pk_strlen(const char *s)
 	for (p = s; *p != '\0'; p++)
 		;
 	/* Lengths are ints; a text of 2 GiB or more is counted as INT_MAX. */
-	std::ptrdiff_t n = p - s;
+	ptrdiff_t n = p - s;
 	return n > INT_MAX ? INT_MAX : static_cast<int>(n);
 }

@@ -1,11 +1,11 @@
 #include "pk.h"
 
 char *
-pk_strndup(const char *s, std::uint64_t n)
+pk_strndup(const char *s, uint64_t n)
 {
 	int len = pk_strlen(s);
 
-	if (n < static_cast<std::uint64_t>(len))
+	if (n < static_cast<uint64_t>(len))
 		len = static_cast<int>(n);
 	return pk_strncpy(pk_strnew(len), s, len);
 }

@@ -8,5 +8,5 @@ pk_strtrim(const char *s)
 	int n = pk_strlen(s);
 	while (n > 0 && pk_is_space(s[n - 1]))
 		n--;
-	return pk_strndup(s, static_cast<std::uint64_t>(n));
+	return pk_strndup(s, static_cast<uint64_t>(n));
 }

@@ -1,0 +1,30 @@
+# handix_require(VAR NAME PACKAGE WHY): finds the program NAME into VAR, or
+# stops the configure with one line naming it and the Debian package that
+# provides it.
+function(handix_require var name package why)
+	find_program(${var} ${name})
+	if(NOT ${var})
+		message(FATAL_ERROR "handix: ${why} needs ${name}, not found: "
+			"apt-get install ${package}")
+	endif()
+endfunction()
+
+# Before project(): a preset that names a compiler gets that compiler or
+# stops, instead of CMake falling back to another one.
+function(handix_require_compilers)
+	foreach(lang C CXX)
+		set(cc "${CMAKE_${lang}_COMPILER}")
+		if(cc STREQUAL "" OR IS_ABSOLUTE "${cc}")
+			continue()
+		endif()
+		if(cc MATCHES "^clang")
+			set(package clang)
+		elseif(cc STREQUAL "gcc")
+			set(package gcc)
+		else()
+			set(package "${cc}")
+		endif()
+		handix_require(HANDIX_FOUND_${lang}_COMPILER "${cc}" "${package}"
+			"this preset's ${lang} compiler")
+	endforeach()
+endfunction()

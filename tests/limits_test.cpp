@@ -1,0 +1,100 @@
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "harness.h"
+
+namespace {
+
+// Runs the program with its address space limited to limit bytes. Gives
+// false, and no outcome, when the kernel refuses to start it at all.
+bool
+run_limited(rlim_t limit, const std::vector<std::string> &args, Outcome &o)
+{
+	int out = memfd_create("out", 0);
+	int err = memfd_create("err", 0);
+	int report[2];
+	if (pipe2(report, O_CLOEXEC) != 0)
+		return false;
+	std::vector<std::string> av{program()};
+	av.insert(av.end(), args.begin(), args.end());
+	std::vector<char *> argv = pointers(av);
+	std::vector<std::string> ev = child_environment({});
+	std::vector<char *> envp = pointers(ev);
+
+	pid_t pid = fork();
+	if (pid == 0) {
+		struct rlimit rl = {limit, limit};
+		dup2(out, 1);
+		dup2(err, 2);
+		if (setrlimit(RLIMIT_AS, &rl) == 0)
+			execve(argv[0], argv.data(), envp.data());
+		int e = errno;
+		(void)!write(report[1], &e, sizeof e);
+		_exit(127);
+	}
+	close(report[1]);
+	int e = 0;
+	bool refused = read(report[0], &e, sizeof e) > 0;
+	close(report[0]);
+	int wst = 0;
+	waitpid(pid, &wst, 0);
+	o.status = WIFEXITED(wst) ? WEXITSTATUS(wst) : 128 + WTERMSIG(wst);
+	o.out = drain(out);
+	o.err = drain(err);
+	return !refused;
+}
+
+// The longest single argument Linux passes: 128 KiB with its terminator.
+std::string
+padded(const std::string &card)
+{
+	const size_t longest = 128 * 1024 - 1;
+	return std::string(longest - card.size(), ' ') + card;
+}
+
+// From 1 MiB to 6 MiB of address space, every run that starts gives its
+// verdict or the one memory line with status 1: never a crash, a partial
+// line or a message of another kind.
+TEST(Limits, EveryRunGivesItsVerdictOrTheMemoryLine)
+{
+	const std::vector<std::vector<std::string>> hands = {
+	    {"10H", "JH", "QH", "KH", "AH"},
+	    {"2H", "X\nH", "0H", "3D", "4C"},
+	    {"AS", "KD", "2C", "9H", "AS"},
+	    {},
+	    {padded("10H"), padded("JH"), padded("QH"), padded("KH"), padded("AH")},
+	    {"2H", "3D", "4C", "5S", padded("1 H")},
+	    {padded("AS\n"), "KD", "2C", "9H", padded("AS\n")},
+	};
+	const Outcome exhausted{"", "handix: memory exhausted\n", 1};
+	for (const auto &h : hands) {
+		const Outcome normal = run_handix(h);
+		int started = 0, verdicts = 0;
+		for (rlim_t limit = 1 << 20; limit <= 6 << 20; limit += 64 << 10) {
+			Outcome o;
+			if (!run_limited(limit, h, o))
+				continue;
+			started++;
+			if (o == normal) {
+				verdicts++;
+				continue;
+			}
+			ASSERT_EQ(o, exhausted) << "limit " << limit << " hand "
+						<< testing::PrintToString(h).substr(0, 200);
+		}
+		// The kernel starts a static binary in far less than 6 MiB, and
+		// the program then needs only a few pages more.
+		EXPECT_GT(started, 0) << testing::PrintToString(h).substr(0, 200);
+		EXPECT_GT(verdicts, 0) << testing::PrintToString(h).substr(0, 200);
+	}
+}
+
+} // namespace
