@@ -2,7 +2,7 @@
 # against musl through the specs file of musl-gcc (Debian's musl-tools), with
 # the compilers the preset names. Without musl-gcc the build goes on against
 # the C library of the compiler, and says so in one line.
-set(HANDIX_LIBC glibc)
+set(HANDIX_LIBC glibc CACHE INTERNAL "The C library the program links against")
 if(NOT HANDIX_MUSL)
 	return()
 endif()
@@ -25,5 +25,5 @@ endif()
 
 add_compile_options("-specs=${specs}")
 add_link_options("-specs=${specs}" -static)
-set(HANDIX_LIBC musl)
+set(HANDIX_LIBC musl CACHE INTERNAL "The C library the program links against")
 message(STATUS "handix: linking statically against musl (${specs})")

@@ -4,8 +4,8 @@
 function(handix_require var name package why)
 	find_program(${var} ${name})
 	if(NOT ${var})
-		message(FATAL_ERROR "handix: ${why} needs ${name}, not found: "
-			"apt-get install ${package}")
+		message(NOTICE "handix: ${name} not found (${why}): apt-get install ${package}")
+		message(FATAL_ERROR "handix: a tool is missing")
 	endif()
 endfunction()
 
@@ -25,6 +25,6 @@ function(handix_require_compilers)
 			set(package "${cc}")
 		endif()
 		handix_require(HANDIX_FOUND_${lang}_COMPILER "${cc}" "${package}"
-			"this preset's ${lang} compiler")
+			"the ${lang} compiler this build names")
 	endforeach()
 endfunction()

@@ -24,8 +24,8 @@ TEST(AllocFault, EveryFailedAllocationEndsTheRunCleanly)
 		Outcome normal = run_handix(h);
 		int n = 1;
 		for (; n < 100; n++) {
-			Outcome o =
-			    run(failing_alloc_program(), h, {"HANDIX_FAIL_MALLOC=" + std::to_string(n)});
+			Outcome o = run(failing_alloc_program(), h,
+			    {"HANDIX_FAIL_MALLOC=" + std::to_string(n)});
 			if (o == normal)
 				break;
 			ASSERT_EQ(o, exhausted) << testing::PrintToString(h) << " allocation " << n;

@@ -195,8 +195,8 @@ traced_writes(const std::vector<std::string> &args, Outcome &o)
 	char log[] = "/tmp/handix-writes-XXXXXX";
 	int fd = mkstemp(log);
 	close(fd);
-	std::vector<std::string> a = {
-	    "-qq", "-xx", "-s", "4096", "-e", "trace=write", "-e", "signal=none", "-o", log, program()};
+	std::vector<std::string> a = {"-qq", "-xx", "-s", "4096", "-e", "trace=write", "-e",
+	    "signal=none", "-o", log, program()};
 	a.insert(a.end(), args.begin(), args.end());
 	o = run(STRACE_PATH, a);
 	std::ifstream in(log);

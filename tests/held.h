@@ -9,7 +9,7 @@
 #include <cstddef>
 
 class Held {
-public:
+      public:
 	Held();
 	~Held();
 	Held(const Held &) = delete;
