@@ -186,7 +186,8 @@ TEST(Cli, FirstRejectingStageEndsTheRun)
 	});
 }
 
-// The write calls of one run, as strace saw them: descriptor and bytes.
+// The write calls of one run to standard output and standard error, as
+// strace saw them: descriptor and bytes.
 using Writes = std::vector<std::pair<int, std::string>>;
 
 Writes
@@ -211,7 +212,10 @@ traced_writes(const std::vector<std::string> &args, Outcome &o)
 		for (size_t k = 0; k + 4 <= hex.size(); k += 4)
 			bytes += static_cast<char>(std::stoi(hex.substr(k + 2, 2), nullptr, 16));
 		EXPECT_EQ(std::stoul((*i)[3]), bytes.size());
-		w.emplace_back(std::stoi((*i)[1]), bytes);
+		// A coverage build also writes its data files at exit.
+		int to = std::stoi((*i)[1]);
+		if (to == 1 || to == 2)
+			w.emplace_back(to, bytes);
 	}
 	EXPECT_FALSE(all.empty()) << "strace traced nothing";
 	return w;
