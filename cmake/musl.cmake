@@ -24,6 +24,9 @@ if(specs STREQUAL "" OR NOT EXISTS "${specs}")
 endif()
 
 add_compile_options("-specs=${specs}")
-add_link_options("-specs=${specs}" -static)
+# Two load segments instead of four: the headers and read-only data share
+# the code's segment, which spares process start two mappings and their
+# page faults (a few per cent of the whole run, see bench/run).
+add_link_options("-specs=${specs}" -static -Wl,-z,noseparate-code)
 set(HANDIX_LIBC musl CACHE INTERNAL "The C library the program links against")
 message(STATUS "handix: linking statically against musl (${specs})")
