@@ -30,6 +30,10 @@ run_limited(rlim_t limit, const std::vector<std::string> &args, Outcome &o)
 	std::vector<char *> envp = pointers(ev);
 
 	pid_t pid = fork();
+	if (pid < 0) {
+		ADD_FAILURE() << "fork failed";
+		return false;
+	}
 	if (pid == 0) {
 		struct rlimit rl = {limit, limit};
 		dup2(out, 1);
