@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -191,7 +192,7 @@ TEST(Cli, FirstRejectingStageEndsTheRun)
 using Writes = std::vector<std::pair<int, std::string>>;
 
 Writes
-traced_writes(const std::vector<std::string> &args, Outcome &o)
+traced_writes(const std::vector<std::string> &args, Outcome &o, const Streams &streams = {})
 {
 	char log[] = "/tmp/handix-writes-XXXXXX";
 	int fd = mkstemp(log);
@@ -199,7 +200,7 @@ traced_writes(const std::vector<std::string> &args, Outcome &o)
 	std::vector<std::string> a = {"-qq", "-xx", "-s", "4096", "-e", "trace=write", "-e",
 	    "signal=none", "-o", log, program()};
 	a.insert(a.end(), args.begin(), args.end());
-	o = run(STRACE_PATH, a);
+	o = run(STRACE_PATH, a, {}, streams);
 	std::ifstream in(log);
 	std::stringstream text;
 	text << in.rdbuf();
@@ -242,6 +243,86 @@ TEST(Cli, EachTextIsOneWriteCall)
 		Writes w = traced_writes(c.args, o);
 		EXPECT_EQ(w, c.want) << testing::PrintToString(c.args);
 		EXPECT_EQ(o.status, 0) << testing::PrintToString(c.args);
+	}
+}
+
+const Outcome write_error{"", "handix: write error\n", 1};
+
+// One hand of each outcome and what it gives when its writes succeed.
+const struct {
+	std::vector<std::string> args;
+	Outcome normal;
+} each_outcome[] = {
+    {{"10H", "JH", "QH", "KH", "AH"}, {"Royal flush\n", "", 0}},
+    {{}, {"", usage, 0}},
+    {{"2H", "XH", "0H", "3D", "4C"}, {"", "Invalid card: XH\n", 0}},
+    {{"AS", "KD", "2C", "9H", "AS"}, {"", "Duplicate cards: AS\n", 0}},
+    {{"", "2H", "3D", "4C", "5S"}, {"", "Invalid card: \n", 0}},
+};
+
+// A verdict that did not reach its stream is not a success. A failed
+// standard output is reported on standard error; a failed standard error
+// leaves the status alone to say it. A stream the outcome does not use
+// changes nothing.
+TEST(Cli, FailedWriteIsNotASuccess)
+{
+	const Sink bad_sinks[] = {Sink::full, Sink::closed, Sink::gone_pipe};
+	for (const auto &c : each_outcome) {
+		bool accepted = !c.normal.out.empty();
+		for (Sink bad : bad_sinks) {
+			std::string name = testing::PrintToString(c.args) + " sink " +
+			    std::to_string(static_cast<int>(bad));
+			Outcome o = run(program(), c.args, {}, {bad, Sink::capture, true});
+			EXPECT_EQ(o, accepted ? write_error : c.normal) << "stdout " << name;
+			o = run(program(), c.args, {}, {Sink::capture, bad, true});
+			EXPECT_EQ(o, accepted ? c.normal : (Outcome{"", "", 1}))
+			    << "stderr " << name;
+		}
+	}
+	// Both streams gone: nothing can be said, and the status says it.
+	EXPECT_EQ(run(program(), each_outcome[0].args, {}, {Sink::full, Sink::full, true}),
+	    (Outcome{"", "", 1}));
+}
+
+// SIGPIPE keeps its default action: a reader that has gone ends the run.
+TEST(Cli, BrokenPipeEndsTheRunBySignal)
+{
+	for (const auto &c : each_outcome) {
+		bool accepted = !c.normal.out.empty();
+		Streams s = accepted ? Streams{Sink::gone_pipe, Sink::capture, false}
+				     : Streams{Sink::capture, Sink::gone_pipe, false};
+		EXPECT_EQ(run(program(), c.args, {}, s), (Outcome{"", "", 128 + SIGPIPE}))
+		    << testing::PrintToString(c.args);
+	}
+}
+
+// Nothing is retried, and nothing more goes to a descriptor once a write
+// to it has failed.
+TEST(Cli, NoWriteFollowsAFailedOne)
+{
+	const std::vector<std::string> royal = {"10H", "JH", "QH", "KH", "AH"};
+	struct {
+		std::vector<std::string> args;
+		Streams streams;
+		Writes want;
+		int status;
+	} cases[] = {
+	    {royal, {Sink::full, Sink::capture, true},
+		{{1, "Royal flush\n"}, {2, "handix: write error\n"}}, 1},
+	    {royal, {Sink::gone_pipe, Sink::full, true},
+		{{1, "Royal flush\n"}, {2, "handix: write error\n"}}, 1},
+	    {royal, {Sink::capture, Sink::full, true}, {{1, "Royal flush\n"}}, 0},
+	    {{"2H", "XH", "0H", "3D", "4C"}, {Sink::capture, Sink::full, true},
+		{{2, "Invalid card: "}}, 1},
+	    {{"AS", "KD", "2C", "9H", "AS"}, {Sink::capture, Sink::gone_pipe, true},
+		{{2, "Duplicate cards: "}}, 1},
+	    {{}, {Sink::full, Sink::gone_pipe, true}, {{2, usage}}, 1},
+	};
+	for (const auto &c : cases) {
+		Outcome o;
+		Writes w = traced_writes(c.args, o, c.streams);
+		EXPECT_EQ(w, c.want) << testing::PrintToString(c.args);
+		EXPECT_EQ(o.status, c.status) << testing::PrintToString(c.args);
 	}
 }
 

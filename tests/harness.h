@@ -3,6 +3,8 @@
 #ifndef HANDIX_TESTS_HARNESS_H
 #define HANDIX_TESTS_HARNESS_H
 
+#include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -98,34 +100,89 @@ pointers(std::vector<std::string> &v)
 	return p;
 }
 
+// Where descriptor 1 or 2 of a run goes: a file whose bytes the outcome
+// records, nowhere (closed), the full device, or a pipe whose reader has
+// gone. Only a captured stream has text in the outcome.
+enum class Sink { capture, closed, full, gone_pipe };
+
+struct Streams {
+	Sink out = Sink::capture;
+	Sink err = Sink::capture;
+	// Runs the program with SIGPIPE ignored, so that a write to a pipe
+	// without a reader fails with EPIPE instead of ending the run.
+	bool ignore_sigpipe = false;
+};
+
 // Runs exe with the given arguments (argv[0] is exe itself), with no shell
 // in between, and extra environment entries appended.
 inline Outcome
 run(const std::string &exe, const std::vector<std::string> &args,
-    const std::vector<std::string> &env = {})
+    const std::vector<std::string> &env = {}, const Streams &streams = {})
 {
-	int out = memfd_create("out", 0);
-	int err = memfd_create("err", 0);
+	int capture_fd[2] = {-1, -1};
+	std::vector<int> to_close;
+	posix_spawn_file_actions_t fa;
+	posix_spawn_file_actions_init(&fa);
+	for (int fd = 1; fd <= 2; fd++) {
+		switch (fd == 1 ? streams.out : streams.err) {
+		case Sink::capture:
+			capture_fd[fd - 1] = memfd_create(fd == 1 ? "out" : "err", 0);
+			posix_spawn_file_actions_adddup2(&fa, capture_fd[fd - 1], fd);
+			break;
+		case Sink::closed:
+			posix_spawn_file_actions_addclose(&fa, fd);
+			break;
+		case Sink::full:
+			posix_spawn_file_actions_addopen(&fa, fd, "/dev/full", O_WRONLY, 0);
+			break;
+		case Sink::gone_pipe: {
+			int p[2];
+			if (pipe(p) != 0)
+				return Outcome{"", "", -1};
+			close(p[0]);
+			posix_spawn_file_actions_adddup2(&fa, p[1], fd);
+			to_close.push_back(p[1]);
+			break;
+		}
+		}
+	}
 	std::vector<std::string> av{exe};
 	av.insert(av.end(), args.begin(), args.end());
 	std::vector<char *> argv = pointers(av);
 	std::vector<std::string> ev = child_environment(env);
 	std::vector<char *> envp = pointers(ev);
 
-	posix_spawn_file_actions_t fa;
-	posix_spawn_file_actions_init(&fa);
-	posix_spawn_file_actions_adddup2(&fa, out, 1);
-	posix_spawn_file_actions_adddup2(&fa, err, 2);
+	// An ignored signal stays ignored across exec; every other run gets
+	// the default action.
+	posix_spawnattr_t attr;
+	posix_spawnattr_init(&attr);
+	sigset_t pipe_only;
+	sigemptyset(&pipe_only);
+	sigaddset(&pipe_only, SIGPIPE);
+	posix_spawnattr_setsigdefault(&attr, &pipe_only);
+	posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
+	void (*saved)(int) = SIG_DFL;
+	if (streams.ignore_sigpipe) {
+		posix_spawnattr_setflags(&attr, 0);
+		saved = signal(SIGPIPE, SIG_IGN);
+	}
 	pid_t pid;
 	int wst = 0;
 	Outcome o;
-	if (posix_spawn(&pid, exe.c_str(), &fa, nullptr, argv.data(), envp.data()) != 0)
+	if (posix_spawn(&pid, exe.c_str(), &fa, &attr, argv.data(), envp.data()) != 0)
 		o.status = -1;
-	else if (waitpid(pid, &wst, 0) == pid)
+	if (streams.ignore_sigpipe)
+		signal(SIGPIPE, saved);
+	for (int fd : to_close)
+		close(fd);
+	if (o.status == 0 && waitpid(pid, &wst, 0) == pid)
 		o.status = WIFEXITED(wst) ? WEXITSTATUS(wst) : 128 + WTERMSIG(wst);
+	posix_spawnattr_destroy(&attr);
 	posix_spawn_file_actions_destroy(&fa);
-	o.out = drain(out);
-	o.err = drain(err);
+	if (capture_fd[0] >= 0)
+		o.out = drain(capture_fd[0]);
+	if (capture_fd[1] >= 0)
+		o.err = drain(capture_fd[1]);
 	return o;
 }
 

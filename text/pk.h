@@ -44,9 +44,16 @@ char *pk_strndup(const char *s, uint64_t n);
 char *pk_strtrim(const char *s);
 /* Releases *sp and sets it to null; does nothing when *sp is null. */
 void pk_strdel(char **sp);
-/* Exactly one write call of s to standard output, adding nothing; null is empty. */
+/*
+ * Exactly one write call of s to standard output, adding nothing; null is
+ * empty. A failed or short write writes "handix: write error" to standard
+ * error and ends the process with status 1.
+ */
 void pk_printstr(const char *s);
-/* Exactly one write call of s to standard error, adding nothing; null is empty. */
+/*
+ * Exactly one write call of s to standard error, adding nothing; null is
+ * empty. A failed or short write ends the process with status 1.
+ */
 void pk_printerr(const char *s);
 /* Stable sort by ascending length; returns the number of exchanges. */
 int pk_insertion_sort(const char **v, int n);
