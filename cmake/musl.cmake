@@ -1,15 +1,21 @@
-# With HANDIX_MUSL on, every target of this build is compiled and linked
-# against musl, with the compilers the preset names, through the driver
-# profile that musl-gcc (Debian's musl-tools) hands to gcc. Without
-# musl-gcc the build goes on against the compiler's own C library, and
-# says so in one line.
+# With HANDIX_MUSL on, the program's targets (and only they: see
+# handix_program) are compiled and linked statically against musl, through
+# the driver profile that musl-gcc (Debian's musl-tools) hands to gcc. The
+# tests, benchmarks and fuzzer of the same tree keep the system's C
+# library and C++ runtime. Without musl the build goes on against the
+# compiler's own C library, or, with HANDIX_MUSL_REQUIRED, stops. Either
+# way configure names the C library in one line.
+set(HANDIX_MUSL_COMPILE "")
+set(HANDIX_MUSL_LINK "")
 set(HANDIX_LIBC glibc CACHE INTERNAL "The C library the program links against")
-if(NOT HANDIX_MUSL)
-	return()
+if(HANDIX_STATIC)
+	set(linkage "static")
+else()
+	set(linkage "dynamic")
 endif()
-if(HANDIX_TESTS OR HANDIX_BENCH OR HANDIX_FUZZ)
-	message(FATAL_ERROR "handix: HANDIX_MUSL builds only the program; "
-		"the tests, benchmarks and fuzzer use the C++ runtime of the system")
+if(NOT HANDIX_MUSL)
+	message(STATUS "handix: the ${linkage} glibc build (HANDIX_MUSL is off)")
+	return()
 endif()
 
 find_program(HANDIX_MUSL_GCC musl-gcc)
@@ -19,15 +25,20 @@ if(HANDIX_MUSL_GCC)
 	string(REGEX MATCH "[^\" ]*/musl-gcc\\.specs" profile "${lines}")
 endif()
 if(profile STREQUAL "" OR NOT EXISTS "${profile}")
-	message(STATUS "handix: musl-gcc not found, so this is the static glibc build; "
+	if(HANDIX_MUSL_REQUIRED)
+		message(NOTICE "handix: musl-gcc not found (this build tests the musl binary): "
+			"apt-get install musl-tools")
+		message(FATAL_ERROR "handix: musl is missing")
+	endif()
+	message(STATUS "handix: musl-gcc not found, so this is the ${linkage} glibc build; "
 		"apt-get install musl-tools for the smaller, faster musl build")
 	return()
 endif()
 
-add_compile_options("-specs=${profile}")
+set(HANDIX_MUSL_COMPILE "-specs=${profile}")
 # Two load segments instead of four: the headers and read-only data share
 # the code's segment, which spares process start two mappings and their
 # page faults (a few per cent of the whole run, see bench/run).
-add_link_options("-specs=${profile}" -static -Wl,-z,noseparate-code)
+set(HANDIX_MUSL_LINK "-specs=${profile}" -static -Wl,-z,noseparate-code)
 set(HANDIX_LIBC musl CACHE INTERNAL "The C library the program links against")
 message(STATUS "handix: linking statically against musl (${profile})")

@@ -1,4 +1,4 @@
-// Linked into a copy of the program with -Wl,--wrap=malloc,--wrap=_exit:
+// Linked into a copy of the program with -Wl,--wrap=malloc:
 // the allocation numbered HANDIX_FAIL_MALLOC (from 1) returns null, every
 // other one is served as usual. Only the program's own calls are counted:
 // nothing fails once main has returned (a coverage build allocates then).
@@ -8,10 +8,6 @@
 
 extern "C" {
 void *__real_malloc(size_t);
-[[noreturn]] void __real__exit(int);
-#ifdef HANDIX_COVERAGE
-void __gcov_dump(void);
-#endif
 
 static long calls = 0;
 static long fail_at = 0;
@@ -37,15 +33,5 @@ __wrap_malloc(size_t size)
 	if (++calls == fail_at)
 		return nullptr;
 	return __real_malloc(size);
-}
-
-// A coverage build records the run before the process ends.
-[[noreturn]] void
-__wrap__exit(int status)
-{
-#ifdef HANDIX_COVERAGE
-	__gcov_dump();
-#endif
-	__real__exit(status);
 }
 }

@@ -1,0 +1,41 @@
+# handix_program(NAME [SOURCE...]) makes one build of the program: main,
+# the routines it calls and the extra sources given. It links statically where
+# HANDIX_STATIC asks, against musl where cmake/musl.cmake found it, and
+# never with the C++ runtime: the link is made by the C compiler driver
+# with no C++ library on the line, so a use of the runtime in app/, hand/,
+# cards/ or text/ fails the link, and the linker's handler says why.
+include(CheckLinkerFlag)
+include(cmake/musl.cmake)
+
+# CMake would add libstdc++ and libm to a C link of C++ objects. Only the
+# program's targets are linked that way; every other C++ target is linked
+# by the C++ driver, which adds its runtime itself.
+set(CMAKE_CXX_IMPLICIT_LINK_LIBRARIES "")
+set(HANDIX_GUARD ${PROJECT_SOURCE_DIR}/cmake/runtime-guard)
+check_linker_flag(C "-Wl,--error-handling-script=${HANDIX_GUARD}" HANDIX_HAVE_GUARD_SCRIPT)
+
+# The routines come from a static library, so that those the program never
+# calls stay out of it: handix_lib itself, or its copy built against musl.
+if(HANDIX_MUSL_COMPILE)
+	add_library(handix_musl_lib STATIC ${HANDIX_SOURCES})
+	target_include_directories(handix_musl_lib PUBLIC ${PROJECT_SOURCE_DIR}/text)
+	target_compile_options(handix_musl_lib PRIVATE -fno-exceptions -fno-rtti
+		${HANDIX_MUSL_COMPILE})
+	set(HANDIX_PROGRAM_LIB handix_musl_lib)
+else()
+	set(HANDIX_PROGRAM_LIB handix_lib)
+endif()
+
+function(handix_program name)
+	add_executable(${name} ${PROJECT_SOURCE_DIR}/app/main.cpp ${ARGN})
+	target_link_libraries(${name} PRIVATE ${HANDIX_PROGRAM_LIB})
+	target_compile_options(${name} PRIVATE -fno-exceptions -fno-rtti ${HANDIX_MUSL_COMPILE})
+	target_link_options(${name} PRIVATE ${HANDIX_MUSL_LINK})
+	set_target_properties(${name} PROPERTIES LINKER_LANGUAGE C)
+	if(HANDIX_STATIC)
+		target_link_options(${name} PRIVATE -static)
+	endif()
+	if(HANDIX_HAVE_GUARD_SCRIPT)
+		target_link_options(${name} PRIVATE "-Wl,--error-handling-script=${HANDIX_GUARD}")
+	endif()
+endfunction()
