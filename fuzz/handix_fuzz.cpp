@@ -1,8 +1,5 @@
 // Runs the real program in-process on an argument vector made from the
 // input (split on NUL bytes, 0 to 8 entries) and checks what it wrote.
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -10,26 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "capture.h"
 #include "held.h"
 
 int handix_main(int argc, char **argv);
 
 namespace {
-
-std::string
-take(int fd)
-{
-	std::string s;
-	char buf[4096];
-	ssize_t n;
-
-	lseek(fd, 0, SEEK_SET);
-	while ((n = read(fd, buf, sizeof buf)) > 0)
-		s.append(buf, static_cast<size_t>(n));
-	ftruncate(fd, 0);
-	lseek(fd, 0, SEEK_SET);
-	return s;
-}
 
 [[noreturn]] void
 fail(const char *what, const std::string &out, const std::string &err)
@@ -53,7 +36,6 @@ LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 	static const char *const categories[] = {"Royal flush\n", "Straight flush\n",
 	    "Four of a kind\n", "Full house\n", "Flush\n", "Straight\n", "Three of a kind\n",
 	    "Two pair\n", "One pair\n", "No pair\n"};
-	static int out_fd = memfd_create("out", 0), err_fd = memfd_create("err", 0);
 
 	std::vector<std::string> args;
 	if (size > 0) {
@@ -73,21 +55,13 @@ LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 		argv.push_back(&a[0]);
 	argv.push_back(nullptr);
 
-	int save1 = dup(1), save2 = dup(2);
-	dup2(out_fd, 1);
-	dup2(err_fd, 2);
-	int status;
-	{
+	const Outcome o = capture([&] {
 		Held held; // the program keeps its blocks until it ends
-		status = handix_main(static_cast<int>(args.size()), argv.data());
-	}
-	dup2(save1, 1);
-	dup2(save2, 2);
-	close(save1);
-	close(save2);
-	std::string out = take(out_fd), err = take(err_fd);
+		return handix_main(static_cast<int>(args.size()), argv.data());
+	});
+	const std::string &out = o.out, &err = o.err;
 
-	if (status != 0)
+	if (o.status != 0)
 		fail("exit status is not 0", out, err);
 	if (out.empty() == err.empty())
 		fail("not exactly one stream written", out, err);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "card_rules.h"
-#include "harness.h"
+#include "capture.h"
 #include "held.h"
 #include "pk.h"
 

@@ -326,20 +326,19 @@ TEST(Cli, NoWriteFollowsAFailedOne)
 	}
 }
 
-// The longest single argument Linux passes: 128 KiB with its terminator.
-const size_t longest = 128 * 1024 - 1;
-
+// A card text between spaces and tabs, as long as an argument can be.
 std::string
 padded(const std::string &card)
 {
-	size_t left = (longest - card.size()) / 2;
-	return std::string(left, ' ') + card + std::string(longest - card.size() - left, '\t');
+	size_t left = (longest_argument - card.size()) / 2;
+	return std::string(left, ' ') + card +
+	    std::string(longest_argument - card.size() - left, '\t');
 }
 
 TEST(Extremes, LongestCardTexts)
 {
-	const std::string big(longest, 'A');
-	const std::string bad = " " + std::string(longest - 2, 'K') + "H";
+	const std::string big(longest_argument, 'A');
+	const std::string bad = " " + std::string(longest_argument - 2, 'K') + "H";
 	check({
 	    {{big, "3D", "4C", "5S", "8H"}, {"", "Invalid card: " + big + "\n", 0}},
 	    {{big, big, big, big, big}, {"", "Invalid card: " + big + "\n", 0}},

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "deck.h"
-#include "harness.h"
+#include "capture.h"
 #include "held.h"
 #include "pk.h"
 

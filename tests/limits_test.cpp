@@ -56,12 +56,11 @@ run_limited(rlim_t limit, const std::vector<std::string> &args, Outcome &o)
 	return !refused;
 }
 
-// The longest single argument Linux passes: 128 KiB with its terminator.
+// A card text after spaces, as long as an argument can be.
 std::string
-padded(const std::string &card)
+right_aligned(const std::string &card)
 {
-	const size_t longest = 128 * 1024 - 1;
-	return std::string(longest - card.size(), ' ') + card;
+	return std::string(longest_argument - card.size(), ' ') + card;
 }
 
 // From 1 MiB to 6 MiB of address space, every run that starts gives its
@@ -74,9 +73,10 @@ TEST(Limits, EveryRunGivesItsVerdictOrTheMemoryLine)
 	    {"2H", "X\nH", "0H", "3D", "4C"},
 	    {"AS", "KD", "2C", "9H", "AS"},
 	    {},
-	    {padded("10H"), padded("JH"), padded("QH"), padded("KH"), padded("AH")},
-	    {"2H", "3D", "4C", "5S", padded("1 H")},
-	    {padded("AS\n"), "KD", "2C", "9H", padded("AS\n")},
+	    {right_aligned("10H"), right_aligned("JH"), right_aligned("QH"), right_aligned("KH"),
+		right_aligned("AH")},
+	    {"2H", "3D", "4C", "5S", right_aligned("1 H")},
+	    {right_aligned("AS\n"), "KD", "2C", "9H", right_aligned("AS\n")},
 	};
 	const Outcome exhausted{"", "handix: memory exhausted\n", 1};
 	for (const auto &h : hands) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "harness.h"
+#include "capture.h"
 #include "pk.h"
 
 namespace {
