@@ -1,19 +1,15 @@
-# Install rules and the Debian package. The same commit packs the same
-# bytes: file times come from SOURCE_DATE_EPOCH (the last commit's time
-# when the environment gives none), gzip records no name or time, and the
-# binary is stripped.
+# Install rules, the uninstall target and the Debian package. The same
+# sources pack the same bytes, with or without git: file times come from
+# SOURCE_DATE_EPOCH, which is the time of the changelog's newest entry
+# unless the environment sets it; gzip records no name or time; the binary
+# is stripped.
 include(GNUInstallDirs)
+include(cmake/epoch.cmake)
 
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
 	set(HANDIX_EPOCH "$ENV{SOURCE_DATE_EPOCH}")
 else()
-	execute_process(COMMAND git log -1 --format=%ct
-		WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-		OUTPUT_VARIABLE HANDIX_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE
-		ERROR_QUIET RESULT_VARIABLE git_failed)
-	if(git_failed)
-		set(HANDIX_EPOCH "")
-	endif()
+	handix_changelog_epoch(HANDIX_EPOCH ${PROJECT_SOURCE_DIR}/pkg/changelog.in)
 endif()
 
 configure_file(pkg/changelog.in changelog @ONLY)
@@ -26,12 +22,28 @@ add_custom_command(OUTPUT ${gz}
 	COMMENT "Compressing the manual page and the changelog")
 add_custom_target(handix_docs ALL DEPENDS ${gz})
 
+# First of all rules: note which of handix's directories this install
+# creates, so that uninstall removes them again and nothing that was there
+# before (cmake/install-dirs.cmake).
+set(HANDIX_MANIFEST ${PROJECT_BINARY_DIR}/install_manifest.txt)
+set(dirs ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_MANDIR}/man1 ${CMAKE_INSTALL_DOCDIR})
+install(CODE "set(HANDIX_MANIFEST \"${HANDIX_MANIFEST}\")
+set(HANDIX_INSTALL_DIRS \"${dirs}\")")
+install(SCRIPT cmake/install-dirs.cmake)
+
 install(TARGETS handix RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_BINARY_DIR}/handix.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES pkg/copyright ${PROJECT_BINARY_DIR}/changelog.gz
 	DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The lintian override means something only inside the Debian package.
 install(FILES pkg/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
-	RENAME handix)
+	RENAME handix COMPONENT deb EXCLUDE_FROM_ALL)
+
+add_custom_target(uninstall
+	COMMAND ${CMAKE_COMMAND} "-DHANDIX_MANIFEST=${HANDIX_MANIFEST}"
+		-P ${PROJECT_SOURCE_DIR}/cmake/uninstall.cmake
+	COMMENT "Removing what the last install from this folder added"
+	VERBATIM)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME handix)
@@ -44,6 +56,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+# One package of the default component and the Debian-only one.
+set(CPACK_INSTALL_CMAKE_PROJECTS
+	"${PROJECT_BINARY_DIR};handix;Unspecified;/"
+	"${PROJECT_BINARY_DIR};handix;deb;/")
 if(NOT HANDIX_STATIC)
 	set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 endif()
