@@ -1,16 +1,21 @@
 #include "pk.h"
 
 /*
- * One pass over the stages; the first that rejects the hand ends the run.
- * Nothing is released: every block lives until the process ends.
+ * One pass over the stages in a fixed order; the first that rejects the
+ * hand ends the run. The repeat check comes after decoding and ordering,
+ * which write nothing, and it reads the card texts as passed, which they
+ * leave untouched. Nothing is released: every block lives until the
+ * process ends.
  */
 int
 main(int argc, char **argv)
 {
 	if (argc != 6) {
+		/* The fixed text, "./handix" and the twice-written [card3] included. */
 		pk_printerr("usage: ./handix [card1] [card3] [card3] [card4] [card5]\n");
 		return 0;
 	}
+	/* A rejected hand is a verdict, not a failure: it exits 0 as well. */
 	if (!pk_is_valid(argv))
 		return 0;
 	int *ranks = pk_to_int(argv);

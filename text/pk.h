@@ -70,15 +70,19 @@ char *pk_to_char(const char *const *av);
 void pk_sort(int *ranks, char *suits);
 /* The category line of an ordered hand, a constant text. */
 const char *pk_result(const int *ranks, const char *suits);
-/* True when the ordered ranks are five consecutive values. */
+/*
+ * The classification's names are poker slang: a street is a straight, a
+ * flesh a flush, a kare four of a kind and a set three of a kind.
+ */
+/* Straight: true when the ordered ranks are five consecutive values. */
 bool pk_is_street(const int *ranks);
-/* True when all five suit letters are equal. */
+/* Flush: true when all five suit letters are equal. */
 bool pk_is_flesh(const char *suits);
-/* True when four ordered ranks side by side are equal. */
+/* Four of a kind: true when four ordered ranks side by side are equal. */
 bool pk_is_kare(const int *ranks);
-/* True when three ordered ranks side by side are equal. */
+/* Three of a kind: true when three ordered ranks side by side are equal. */
 bool pk_is_set(const int *ranks);
-/* Number of equal neighbours among the ordered ranks, 0 to 4. */
+/* Equal neighbours: how many adjacent ordered ranks are equal, 0 to 4. */
 int pk_pairs(const int *ranks);
 
 /* Card checking. */
