@@ -1,14 +1,19 @@
 # With HANDIX_MUSL on, the program's targets (and only they: see
-# handix_program) are compiled and linked statically against musl, through
-# the driver profile that musl-gcc (Debian's musl-tools) hands to gcc. The
-# tests, benchmarks and fuzzer of the same tree keep the system's C
-# library and C++ runtime. Without musl the build goes on against the
-# compiler's own C library, or, with HANDIX_MUSL_REQUIRED, stops. Either
-# way configure names the C library in one line.
+# handix_program) are compiled and linked statically against the target's
+# musl, from Debian's musl-dev for that architecture, through a driver
+# profile made from cmake/musl.specs.in: the compiler's own headers and
+# libgcc, musl's headers, start files and libc.a, never the host's when
+# cross-compiling. The tests, benchmarks and fuzzer of the same tree keep
+# the system's C library and C++ runtime. Without musl a native build goes
+# on against the compiler's own C library; a cross build, or one with
+# HANDIX_MUSL_REQUIRED, stops. Either way configure names the C library in
+# one line.
 set(HANDIX_MUSL_COMPILE "")
 set(HANDIX_MUSL_LINK "")
 set(HANDIX_LIBC glibc CACHE INTERNAL "The C library the program links against")
-if(HANDIX_STATIC)
+if(HANDIX_STATIC_PIE)
+	set(linkage "static-pie")
+elseif(HANDIX_STATIC)
 	set(linkage "static")
 else()
 	set(linkage "dynamic")
@@ -18,27 +23,37 @@ if(NOT HANDIX_MUSL)
 	return()
 endif()
 
-find_program(HANDIX_MUSL_GCC musl-gcc)
-set(profile "")
-if(HANDIX_MUSL_GCC)
-	file(STRINGS "${HANDIX_MUSL_GCC}" lines REGEX "musl-gcc\\.specs")
-	string(REGEX MATCH "[^\" ]*/musl-gcc\\.specs" profile "${lines}")
+# Debian's multiarch names: x86_64-linux-gnu has its musl in
+# x86_64-linux-musl, arm-linux-gnueabihf in arm-linux-musleabihf.
+string(REPLACE "-linux-gnu" "-linux-musl" triple "${CMAKE_LIBRARY_ARCHITECTURE}")
+set(MUSL_INCLUDE /usr/include/${triple})
+set(MUSL_LIB /usr/lib/${triple})
+if(HANDIX_DEB_ARCH)
+	set(package "musl-dev:${HANDIX_DEB_ARCH}")
+else()
+	set(package "musl-dev")
 endif()
-if(profile STREQUAL "" OR NOT EXISTS "${profile}")
-	if(HANDIX_MUSL_REQUIRED)
-		message(NOTICE "handix: musl-gcc not found (this build tests the musl binary): "
-			"apt-get install musl-tools")
+if(triple STREQUAL "" OR NOT EXISTS "${MUSL_LIB}/libc.a" OR NOT EXISTS "${MUSL_INCLUDE}/stdlib.h")
+	if(HANDIX_MUSL_REQUIRED OR CMAKE_CROSSCOMPILING)
+		message(NOTICE "handix: musl for ${triple} not found in ${MUSL_LIB} "
+			"(this build is the musl binary): apt-get install ${package}")
 		message(FATAL_ERROR "handix: musl is missing")
 	endif()
-	message(STATUS "handix: musl-gcc not found, so this is the ${linkage} glibc build; "
-		"apt-get install musl-tools for the smaller, faster musl build")
+	message(STATUS "handix: musl not found in ${MUSL_LIB}, so this is the ${linkage} glibc "
+		"build; apt-get install ${package} for the smaller, faster musl build")
 	return()
 endif()
 
+configure_file(${CMAKE_CURRENT_LIST_DIR}/musl.specs.in ${PROJECT_BINARY_DIR}/musl.specs @ONLY)
+set(profile ${PROJECT_BINARY_DIR}/musl.specs)
 set(HANDIX_MUSL_COMPILE "-specs=${profile}")
-# Two load segments instead of four: the headers and read-only data share
-# the code's segment, which spares process start two mappings and their
-# page faults (a few per cent of the whole run, see bench/run).
-set(HANDIX_MUSL_LINK "-specs=${profile}" -static -Wl,-z,noseparate-code)
+set(HANDIX_MUSL_LINK "-specs=${profile}")
+if(NOT HANDIX_SEPARATE_CODE)
+	# Two load segments instead of four: the headers and read-only data
+	# share the code's segment, which spares process start two mappings
+	# and their page faults (a few per cent of the whole run, see
+	# bench/run).
+	list(APPEND HANDIX_MUSL_LINK -Wl,-z,noseparate-code)
+endif()
 set(HANDIX_LIBC musl CACHE INTERNAL "The C library the program links against")
-message(STATUS "handix: linking statically against musl (${profile})")
+message(STATUS "handix: linking ${linkage} against musl for ${triple} (${MUSL_LIB})")

@@ -56,6 +56,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+# A cross build names its machine (cmake/arch/); a native one is the
+# host's, from dpkg.
+if(HANDIX_DEB_ARCH)
+	set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${HANDIX_DEB_ARCH})
+endif()
 # One package of the default component and the Debian-only one.
 set(CPACK_INSTALL_CMAKE_PROJECTS
 	"${PROJECT_BINARY_DIR};handix;Unspecified;/"

@@ -15,13 +15,15 @@ set(HANDIX_GUARD ${PROJECT_SOURCE_DIR}/cmake/runtime-guard)
 check_linker_flag(C "-Wl,--error-handling-script=${HANDIX_GUARD}" HANDIX_HAVE_GUARD_SCRIPT)
 
 # The routines come from a static library, so that those the program never
-# calls stay out of it: handix_lib itself, or its copy built against musl.
-if(HANDIX_MUSL_COMPILE)
-	add_library(handix_musl_lib STATIC ${HANDIX_SOURCES})
-	target_include_directories(handix_musl_lib PUBLIC ${PROJECT_SOURCE_DIR}/text)
-	target_compile_options(handix_musl_lib PRIVATE -fno-exceptions -fno-rtti
+# calls stay out of it: handix_lib itself, or a copy built for the program
+# alone (against musl, or position-independent).
+if(HANDIX_MUSL_COMPILE OR HANDIX_STATIC_PIE)
+	add_library(handix_program_lib STATIC ${HANDIX_SOURCES})
+	set_target_properties(handix_program_lib PROPERTIES POSITION_INDEPENDENT_CODE ${HANDIX_STATIC_PIE})
+	target_include_directories(handix_program_lib PUBLIC ${PROJECT_SOURCE_DIR}/text)
+	target_compile_options(handix_program_lib PRIVATE -fno-exceptions -fno-rtti
 		${HANDIX_MUSL_COMPILE})
-	set(HANDIX_PROGRAM_LIB handix_musl_lib)
+	set(HANDIX_PROGRAM_LIB handix_program_lib)
 else()
 	set(HANDIX_PROGRAM_LIB handix_lib)
 endif()
@@ -32,7 +34,10 @@ function(handix_program name)
 	target_compile_options(${name} PRIVATE -fno-exceptions -fno-rtti ${HANDIX_MUSL_COMPILE})
 	target_link_options(${name} PRIVATE ${HANDIX_MUSL_LINK})
 	set_target_properties(${name} PROPERTIES LINKER_LANGUAGE C)
-	if(HANDIX_STATIC)
+	if(HANDIX_STATIC_PIE)
+		set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+		target_link_options(${name} PRIVATE -static-pie)
+	elseif(HANDIX_STATIC OR HANDIX_LIBC STREQUAL "musl")
 		target_link_options(${name} PRIVATE -static)
 	endif()
 	if(HANDIX_HAVE_GUARD_SCRIPT)

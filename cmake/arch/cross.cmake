@@ -1,0 +1,33 @@
+# Shared by the toolchain files of cmake/arch/: ARCH.cmake sets
+# HANDIX_DEB_ARCH (Debian's name), HANDIX_GNU_TRIPLE (the cross
+# compilers' prefix), HANDIX_PACKAGE_SUFFIX (what follows gcc and g++ in
+# their Debian package names), CMAKE_SYSTEM_PROCESSOR and HANDIX_QEMU (the
+# user-mode emulator, empty where the machine runs the binary itself),
+# then includes this file. The build is the static musl
+# binary for that machine, from musl-dev:ARCH (cmake/musl.cmake).
+set(CMAKE_SYSTEM_NAME Linux)
+foreach(lang C CXX)
+	if(lang STREQUAL C)
+		set(tool ${HANDIX_GNU_TRIPLE}-gcc)
+		set(package gcc${HANDIX_PACKAGE_SUFFIX})
+	else()
+		set(tool ${HANDIX_GNU_TRIPLE}-g++)
+		set(package g++${HANDIX_PACKAGE_SUFFIX})
+	endif()
+	find_program(HANDIX_CROSS_${lang} ${tool})
+	if(NOT HANDIX_CROSS_${lang})
+		message(NOTICE "handix: ${tool} not found (the ${HANDIX_DEB_ARCH} build): "
+			"apt-get install ${package}")
+		message(FATAL_ERROR "handix: a cross compiler is missing")
+	endif()
+	# Over the compilers a preset names for the host.
+	set(CMAKE_${lang}_COMPILER ${HANDIX_CROSS_${lang}} CACHE FILEPATH "" FORCE)
+endforeach()
+if(HANDIX_QEMU)
+	find_program(HANDIX_QEMU_PATH ${HANDIX_QEMU})
+	if(HANDIX_QEMU_PATH)
+		set(CMAKE_CROSSCOMPILING_EMULATOR ${HANDIX_QEMU_PATH})
+	endif()
+endif()
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(HANDIX_DEB_ARCH ${HANDIX_DEB_ARCH} CACHE INTERNAL "The Debian architecture of the build")
