@@ -48,11 +48,11 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/musl.specs.in ${PROJECT_BINARY_DIR}/mus
 set(profile ${PROJECT_BINARY_DIR}/musl.specs)
 set(HANDIX_MUSL_COMPILE "-specs=${profile}")
 set(HANDIX_MUSL_LINK "-specs=${profile}")
-if(NOT HANDIX_SEPARATE_CODE)
-	# Two load segments instead of four: the headers and read-only data
-	# share the code's segment, which spares process start two mappings
-	# and their page faults (a few per cent of the whole run, see
-	# bench/run).
+if(NOT HANDIX_SEPARATE_CODE AND NOT HANDIX_HARDENING)
+	# Unhardened, two load segments instead of four: the headers and
+	# read-only data share the code's executable segment, which spares
+	# process start two mappings (under 5% of the run; the hardened build
+	# keeps the linker's default layout, see bench/run hardening).
 	list(APPEND HANDIX_MUSL_LINK -Wl,-z,noseparate-code)
 endif()
 set(HANDIX_LIBC musl CACHE INTERNAL "The C library the program links against")
