@@ -1,7 +1,7 @@
 # With HANDIX_MUSL on, the program's targets (and only they: see
 # handix_program) are compiled and linked statically against the target's
 # musl, from Debian's musl-dev for that architecture, through a driver
-# profile made from cmake/musl.specs.in: the compiler's own headers and
+# profile made from cmake/musl-profile.in: the compiler's own headers and
 # libgcc, musl's headers, start files and libc.a, never the host's when
 # cross-compiling. The tests, benchmarks and fuzzer of the same tree keep
 # the system's C library and C++ runtime. Without musl a native build goes
@@ -44,8 +44,8 @@ if(triple STREQUAL "" OR NOT EXISTS "${MUSL_LIB}/libc.a" OR NOT EXISTS "${MUSL_I
 	return()
 endif()
 
-configure_file(${CMAKE_CURRENT_LIST_DIR}/musl.specs.in ${PROJECT_BINARY_DIR}/musl.specs @ONLY)
-set(profile ${PROJECT_BINARY_DIR}/musl.specs)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/musl-profile.in ${PROJECT_BINARY_DIR}/musl-profile @ONLY)
+set(profile ${PROJECT_BINARY_DIR}/musl-profile)
 set(HANDIX_MUSL_COMPILE "-specs=${profile}")
 set(HANDIX_MUSL_LINK "-specs=${profile}")
 if(NOT HANDIX_SEPARATE_CODE AND NOT HANDIX_HARDENING)

@@ -105,7 +105,7 @@ run(const std::string &exe, const std::vector<std::string> &args,
 		case Sink::gone_pipe: {
 			int p[2];
 			if (pipe(p) != 0)
-				return Outcome{"", "", -1};
+				std::abort();
 			close(p[0]);
 			posix_spawn_file_actions_adddup2(&fa, p[1], fd);
 			to_close.push_back(p[1]);
