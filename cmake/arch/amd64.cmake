@@ -2,7 +2,6 @@
 # for a build that names its machine like the others; it runs natively.
 set(HANDIX_DEB_ARCH amd64)
 set(HANDIX_GNU_TRIPLE x86_64-linux-gnu)
-set(HANDIX_PACKAGE_SUFFIX "")
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(HANDIX_QEMU "")
 include(${CMAKE_CURRENT_LIST_DIR}/cross.cmake)

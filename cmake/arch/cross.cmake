@@ -1,18 +1,24 @@
 # Shared by the toolchain files of cmake/arch/: ARCH.cmake sets
 # HANDIX_DEB_ARCH (Debian's name), HANDIX_GNU_TRIPLE (the cross
-# compilers' prefix), HANDIX_PACKAGE_SUFFIX (what follows gcc and g++ in
-# their Debian package names), CMAKE_SYSTEM_PROCESSOR and HANDIX_QEMU (the
-# user-mode emulator, empty where the machine runs the binary itself),
-# then includes this file. The build is the static musl
-# binary for that machine, from musl-dev:ARCH (cmake/musl.cmake).
+# compilers' prefix), CMAKE_SYSTEM_PROCESSOR and HANDIX_QEMU (the user-mode
+# emulator, empty where the machine runs the binary itself), then includes
+# this file. The build is the static musl binary for that machine, from
+# musl-dev:ARCH (cmake/musl.cmake).
 set(CMAKE_SYSTEM_NAME Linux)
+# Debian ships the host's own TRIPLE-gcc in gcc; for another machine it is
+# gcc-TRIPLE, with dashes for underscores (gcc-x86-64-linux-gnu).
+string(REPLACE "_" "-" package_triple "${HANDIX_GNU_TRIPLE}")
 foreach(lang C CXX)
 	if(lang STREQUAL C)
-		set(tool ${HANDIX_GNU_TRIPLE}-gcc)
-		set(package gcc${HANDIX_PACKAGE_SUFFIX})
+		set(driver gcc)
 	else()
-		set(tool ${HANDIX_GNU_TRIPLE}-g++)
-		set(package g++${HANDIX_PACKAGE_SUFFIX})
+		set(driver g++)
+	endif()
+	set(tool ${HANDIX_GNU_TRIPLE}-${driver})
+	if(CMAKE_SYSTEM_PROCESSOR STREQUAL CMAKE_HOST_SYSTEM_PROCESSOR)
+		set(package ${driver})
+	else()
+		set(package ${driver}-${package_triple})
 	endif()
 	find_program(HANDIX_CROSS_${lang} ${tool})
 	if(NOT HANDIX_CROSS_${lang})
