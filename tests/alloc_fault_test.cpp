@@ -24,7 +24,7 @@ TEST(AllocFault, EveryFailedAllocationEndsTheRunCleanly)
 		Outcome normal = run_handix(h);
 		int n = 1;
 		for (; n < 100; n++) {
-			Outcome o = run(failing_alloc_program(), h,
+			Outcome o = run_program(failing_alloc_program(), h,
 			    {"HANDIX_FAIL_MALLOC=" + std::to_string(n)});
 			if (o == normal)
 				break;

@@ -197,9 +197,12 @@ traced_writes(const std::vector<std::string> &args, Outcome &o, const Streams &s
 	char log[] = "/tmp/handix-writes-XXXXXX";
 	int fd = mkstemp(log);
 	close(fd);
-	std::vector<std::string> a = {"-qq", "-xx", "-s", "4096", "-e", "trace=write", "-e",
-	    "signal=none", "-o", log, program()};
-	a.insert(a.end(), args.begin(), args.end());
+	// Under an emulator strace traces the emulator, whose write calls are
+	// the program's.
+	std::vector<std::string> a = {
+	    "-qq", "-xx", "-s", "4096", "-e", "trace=write", "-e", "signal=none", "-o", log};
+	std::vector<std::string> cl = command_line(program(), args);
+	a.insert(a.end(), cl.begin(), cl.end());
 	o = run(STRACE_PATH, a, {}, streams);
 	std::ifstream in(log);
 	std::stringstream text;
@@ -246,6 +249,63 @@ TEST(Cli, EachTextIsOneWriteCall)
 	}
 }
 
+// Sets HANDIX_EMULATOR for one scope and then puts back what was there.
+struct EmulatorSetting {
+	bool had = false;
+	std::string old;
+
+	explicit EmulatorSetting(const char *value)
+	{
+		const char *e = std::getenv("HANDIX_EMULATOR");
+		had = e != nullptr;
+		if (had)
+			old = e;
+		if (value != nullptr)
+			setenv("HANDIX_EMULATOR", value, 1);
+		else
+			unsetenv("HANDIX_EMULATOR");
+	}
+	~EmulatorSetting()
+	{
+		if (had)
+			setenv("HANDIX_EMULATOR", old.c_str(), 1);
+		else
+			unsetenv("HANDIX_EMULATOR");
+	}
+	EmulatorSetting(const EmulatorSetting &) = delete;
+	EmulatorSetting &operator=(const EmulatorSetting &) = delete;
+};
+
+// A run of the program starts the emulator HANDIX_EMULATOR names, with the
+// program and its arguments after it; unset or empty, the program itself.
+TEST(Harness, EmulatorStartsTheProgram)
+{
+	const std::vector<std::string> args = {"10H", "JH"};
+	const struct {
+		const char *emulator;
+		std::vector<std::string> want;
+	} cases[] = {
+	    {nullptr, {"/p/handix", "10H", "JH"}},
+	    {"", {"/p/handix", "10H", "JH"}},
+	    {"/usr/bin/qemu-x", {"/usr/bin/qemu-x", "/p/handix", "10H", "JH"}},
+	};
+	for (const auto &c : cases) {
+		EmulatorSetting e(c.emulator);
+		EXPECT_EQ(command_line("/p/handix", args), c.want)
+		    << (c.emulator != nullptr ? c.emulator : "unset");
+	}
+
+	// echo stands in for an emulator: what it prints is its command line.
+	EmulatorSetting e("/bin/echo");
+	const std::string line = program() + " 10H JH\n";
+	EXPECT_EQ(run_handix(args), (Outcome{line, "", 0}));
+	EXPECT_EQ(run_program(failing_alloc_program(), args),
+	    (Outcome{failing_alloc_program() + " 10H JH\n", "", 0}));
+	Outcome o;
+	EXPECT_EQ(traced_writes(args, o), (Writes{{1, line}}));
+	EXPECT_EQ(o, (Outcome{line, "", 0}));
+}
+
 const Outcome write_error{"", "handix: write error\n", 1};
 
 // One hand of each outcome and what it gives when its writes succeed.
@@ -272,15 +332,15 @@ TEST(Cli, FailedWriteIsNotASuccess)
 		for (Sink bad : bad_sinks) {
 			std::string name = testing::PrintToString(c.args) + " sink " +
 			    std::to_string(static_cast<int>(bad));
-			Outcome o = run(program(), c.args, {}, {bad, Sink::capture, true});
+			Outcome o = run_program(program(), c.args, {}, {bad, Sink::capture, true});
 			EXPECT_EQ(o, accepted ? write_error : c.normal) << "stdout " << name;
-			o = run(program(), c.args, {}, {Sink::capture, bad, true});
+			o = run_program(program(), c.args, {}, {Sink::capture, bad, true});
 			EXPECT_EQ(o, accepted ? c.normal : (Outcome{"", "", 1}))
 			    << "stderr " << name;
 		}
 	}
 	// Both streams gone: nothing can be said, and the status says it.
-	EXPECT_EQ(run(program(), each_outcome[0].args, {}, {Sink::full, Sink::full, true}),
+	EXPECT_EQ(run_program(program(), each_outcome[0].args, {}, {Sink::full, Sink::full, true}),
 	    (Outcome{"", "", 1}));
 }
 
@@ -291,7 +351,7 @@ TEST(Cli, BrokenPipeEndsTheRunBySignal)
 		bool accepted = !c.normal.out.empty();
 		Streams s = accepted ? Streams{Sink::gone_pipe, Sink::capture, false}
 				     : Streams{Sink::capture, Sink::gone_pipe, false};
-		EXPECT_EQ(run(program(), c.args, {}, s), (Outcome{"", "", 128 + SIGPIPE}))
+		EXPECT_EQ(run_program(program(), c.args, {}, s), (Outcome{"", "", 128 + SIGPIPE}))
 		    << testing::PrintToString(c.args);
 	}
 }

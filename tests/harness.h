@@ -35,6 +35,21 @@ failing_alloc_program()
 	return p != nullptr ? p : FAILING_ALLOC_PATH;
 }
 
+// The command line that starts exe with args: exe itself, or, when
+// HANDIX_EMULATOR is set and not empty, that emulator with exe as its first
+// argument, for a binary of a machine this one runs only under an emulator.
+inline std::vector<std::string>
+command_line(const std::string &exe, const std::vector<std::string> &args)
+{
+	std::vector<std::string> cl;
+	const char *e = std::getenv("HANDIX_EMULATOR");
+	if (e != nullptr && *e != '\0')
+		cl.emplace_back(e);
+	cl.push_back(exe);
+	cl.insert(cl.end(), args.begin(), args.end());
+	return cl;
+}
+
 // The environment of a run of the program: this one's with extra entries.
 // The program keeps every block until it ends, by design, so a sanitizer
 // build of it runs with leak detection off; every other check stays on.
@@ -153,10 +168,20 @@ run(const std::string &exe, const std::vector<std::string> &args,
 	return o;
 }
 
+// Runs the program, or its copy with failing allocations, as command_line
+// starts it.
+inline Outcome
+run_program(const std::string &exe, const std::vector<std::string> &args,
+    const std::vector<std::string> &env = {}, const Streams &streams = {})
+{
+	std::vector<std::string> cl = command_line(exe, args);
+	return run(cl[0], std::vector<std::string>(cl.begin() + 1, cl.end()), env, streams);
+}
+
 inline Outcome
 run_handix(const std::vector<std::string> &args)
 {
-	return run(program(), args);
+	return run_program(program(), args);
 }
 
 // The longest single argument Linux passes: 128 KiB with its terminator.

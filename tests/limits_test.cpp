@@ -23,8 +23,7 @@ run_limited(rlim_t limit, const std::vector<std::string> &args, Outcome &o)
 	int report[2];
 	if (pipe2(report, O_CLOEXEC) != 0)
 		return false;
-	std::vector<std::string> av{program()};
-	av.insert(av.end(), args.begin(), args.end());
+	std::vector<std::string> av = command_line(program(), args);
 	std::vector<char *> argv = pointers(av);
 	std::vector<std::string> ev = child_environment({});
 	std::vector<char *> envp = pointers(ev);
