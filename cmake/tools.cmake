@@ -10,8 +10,13 @@ function(handix_require var name package why)
 endfunction()
 
 # Before project(): a preset that names a compiler gets that compiler or
-# stops, instead of CMake falling back to another one.
+# stops, instead of CMake falling back to another one. A toolchain file
+# (cmake/arch/) names the compilers over the preset's and checks its own,
+# so a cross build needs no compiler for the host.
 function(handix_require_compilers)
+	if(CMAKE_TOOLCHAIN_FILE)
+		return()
+	endif()
 	foreach(lang C CXX)
 		set(cc "${CMAKE_${lang}_COMPILER}")
 		if(cc STREQUAL "" OR IS_ABSOLUTE "${cc}")
