@@ -24,23 +24,33 @@ if(NOT HANDIX_MUSL)
 endif()
 
 # Debian's multiarch names: x86_64-linux-gnu has its musl in
-# x86_64-linux-musl, arm-linux-gnueabihf in arm-linux-musleabihf.
-string(REPLACE "-linux-gnu" "-linux-musl" triple "${CMAKE_LIBRARY_ARCHITECTURE}")
+# x86_64-linux-musl, arm-linux-gnueabihf in arm-linux-musleabihf,
+# arm-linux-gnueabi in arm-linux-musleabi, but mips64el-linux-gnuabi64 in
+# mips64el-linux-musl (musl has one 64-bit MIPS ABI and names none).
+string(REGEX REPLACE "-linux-gnu(abi64)?" "-linux-musl" triple "${CMAKE_LIBRARY_ARCHITECTURE}")
 set(MUSL_INCLUDE /usr/include/${triple})
 set(MUSL_LIB /usr/lib/${triple})
+set(install "apt-get install musl-dev")
 if(HANDIX_DEB_ARCH)
-	set(package "musl-dev:${HANDIX_DEB_ARCH}")
-else()
-	set(package "musl-dev")
+	set(install "apt-get install musl-dev:${HANDIX_DEB_ARCH}")
 endif()
 if(triple STREQUAL "" OR NOT EXISTS "${MUSL_LIB}/libc.a" OR NOT EXISTS "${MUSL_INCLUDE}/stdlib.h")
 	if(HANDIX_MUSL_REQUIRED OR CMAKE_CROSSCOMPILING)
+		# dpkg installs another architecture's packages only once it is
+		# added to dpkg, and apt knows them only after the next update.
+		if(HANDIX_DEB_ARCH)
+			execute_process(COMMAND dpkg --print-architecture
+				OUTPUT_VARIABLE host_arch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+			if(NOT HANDIX_DEB_ARCH STREQUAL host_arch)
+				set(install "dpkg --add-architecture ${HANDIX_DEB_ARCH} && apt-get update && ${install}")
+			endif()
+		endif()
 		message(NOTICE "handix: musl for ${triple} not found in ${MUSL_LIB} "
-			"(this build is the musl binary): apt-get install ${package}")
+			"(this build is the musl binary): ${install}")
 		message(FATAL_ERROR "handix: musl is missing")
 	endif()
 	message(STATUS "handix: musl not found in ${MUSL_LIB}, so this is the ${linkage} glibc "
-		"build; apt-get install ${package} for the smaller, faster musl build")
+		"build; ${install} for the smaller, faster musl build")
 	return()
 endif()
 
