@@ -1,7 +1,9 @@
-# 64-bit x86 (x86_64): Debian's x86_64-linux-gnu compilers and musl-dev:amd64,
-# for a build that names its machine like the others; it runs natively.
+# 64-bit x86: Debian's amd64 compilers and musl-dev:amd64; another machine
+# runs its binaries under qemu-x86_64-static.
 set(HANDIX_DEB_ARCH amd64)
+set(HANDIX_DESCRIPTION "64-bit x86")
 set(HANDIX_GNU_TRIPLE x86_64-linux-gnu)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(HANDIX_QEMU "")
+set(HANDIX_QEMU qemu-x86_64-static)
+set(HANDIX_FILE_MACHINE "x86-64")
 include(${CMAKE_CURRENT_LIST_DIR}/cross.cmake)

@@ -1,7 +1,9 @@
-# 32-bit ARM, hard float (armv7): Debian's armhf cross compilers,
-# musl-dev:armhf and qemu-arm-static.
+# 32-bit ARM, hard float: Debian's armhf compilers and musl-dev:armhf;
+# another machine runs its binaries under qemu-arm-static.
 set(HANDIX_DEB_ARCH armhf)
+set(HANDIX_DESCRIPTION "32-bit ARM, hard float")
 set(HANDIX_GNU_TRIPLE arm-linux-gnueabihf)
 set(CMAKE_SYSTEM_PROCESSOR arm)
 set(HANDIX_QEMU qemu-arm-static)
+set(HANDIX_FILE_MACHINE "ARM, EABI5")
 include(${CMAKE_CURRENT_LIST_DIR}/cross.cmake)

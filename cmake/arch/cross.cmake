@@ -1,9 +1,17 @@
-# Shared by the toolchain files of cmake/arch/: ARCH.cmake sets
-# HANDIX_DEB_ARCH (Debian's name), HANDIX_GNU_TRIPLE (the cross
-# compilers' prefix), CMAKE_SYSTEM_PROCESSOR and HANDIX_QEMU (the user-mode
-# emulator, empty where the machine runs the binary itself), then includes
-# this file. The build is the static musl binary for that machine, from
-# musl-dev:ARCH (cmake/musl.cmake).
+# Shared by the toolchain files of cmake/arch/. Each ARCH.cmake holds the
+# facts of one Debian architecture, one set() a line, and then includes
+# this file; .ci/deps, .ci/cross and the README's table read the same lines:
+#   HANDIX_DEB_ARCH         Debian's name of the architecture
+#   HANDIX_DESCRIPTION      the machine in a few words
+#   HANDIX_GNU_TRIPLE       the cross compilers' prefix
+#   CMAKE_SYSTEM_PROCESSOR  the processor, as uname -m names it
+#   HANDIX_QEMU             the qemu-user emulator that runs its binaries on
+#                           a machine of another kind
+#   HANDIX_FILE_MACHINE     the machine as file(1) names it in its binaries
+#   HANDIX_NATIVE_ON        optional: host processors whose kernel may run
+#                           its binaries itself (x86_64 runs i686 ones)
+# The build is the static musl binary for that machine, from musl-dev:ARCH
+# (cmake/musl.cmake).
 set(CMAKE_SYSTEM_NAME Linux)
 # Debian ships the host's own TRIPLE-gcc in gcc; for another machine it is
 # gcc-TRIPLE, with dashes for underscores (gcc-x86-64-linux-gnu).
@@ -29,11 +37,48 @@ foreach(lang C CXX)
 	# Over the compilers a preset names for the host.
 	set(CMAKE_${lang}_COMPILER ${HANDIX_CROSS_${lang}} CACHE FILEPATH "" FORCE)
 endforeach()
-if(HANDIX_QEMU)
+
+# Whether this machine runs the binaries itself: a host of the same
+# processor does, and one that HANDIX_NATIVE_ON names does where its kernel
+# starts the cross C library's own loader (an x86_64 kernel without 32-bit
+# support refuses it). Elsewhere they run under HANDIX_QEMU.
+set(native OFF)
+if(CMAKE_SYSTEM_PROCESSOR STREQUAL CMAKE_HOST_SYSTEM_PROCESSOR)
+	set(native ON)
+elseif(CMAKE_HOST_SYSTEM_PROCESSOR IN_LIST HANDIX_NATIVE_ON)
+	file(GLOB loaders /usr/${HANDIX_GNU_TRIPLE}/lib*/ld*.so.[0-9])
+	foreach(loader ${loaders})
+		execute_process(COMMAND ${loader} --version RESULT_VARIABLE ran
+			OUTPUT_QUIET ERROR_QUIET)
+		if(ran STREQUAL "0")
+			set(native ON)
+		endif()
+	endforeach()
+endif()
+set(emulator "")
+if(NOT native)
 	find_program(HANDIX_QEMU_PATH ${HANDIX_QEMU})
 	if(HANDIX_QEMU_PATH)
+		set(emulator ${HANDIX_QEMU_PATH})
 		set(CMAKE_CROSSCOMPILING_EMULATOR ${HANDIX_QEMU_PATH})
 	endif()
 endif()
+# Said once a configure: the toolchain file is read more than once.
+get_property(said GLOBAL PROPERTY HANDIX_EMULATOR_SAID)
+if(NOT said)
+	set_property(GLOBAL PROPERTY HANDIX_EMULATOR_SAID ON)
+	if(native)
+		message(STATUS "handix: this ${CMAKE_HOST_SYSTEM_PROCESSOR} machine runs "
+			"the ${HANDIX_DEB_ARCH} binaries itself")
+	elseif(emulator)
+		message(STATUS "handix: the ${HANDIX_DEB_ARCH} binaries run here under ${emulator}")
+	else()
+		message(STATUS "handix: ${HANDIX_QEMU} not found, so the ${HANDIX_DEB_ARCH} "
+			"binaries build but cannot run here: apt-get install qemu-user-static")
+	endif()
+endif()
+set(HANDIX_RUNS_NATIVELY ${native} CACHE INTERNAL "Whether this machine runs the binaries itself")
+set(HANDIX_EMULATOR "${emulator}" CACHE INTERNAL "The emulator that runs the binaries here, if one does")
+
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(HANDIX_DEB_ARCH ${HANDIX_DEB_ARCH} CACHE INTERNAL "The Debian architecture of the build")

@@ -1,7 +1,10 @@
-# 64-bit POWER, little-endian (ppc64le): Debian's ppc64el cross compilers,
-# musl-dev:ppc64el and qemu-ppc64le-static.
+# 64-bit POWER, little-endian: Debian's ppc64el compilers and
+# musl-dev:ppc64el; another machine runs its binaries under
+# qemu-ppc64le-static.
 set(HANDIX_DEB_ARCH ppc64el)
+set(HANDIX_DESCRIPTION "64-bit POWER, little-endian")
 set(HANDIX_GNU_TRIPLE powerpc64le-linux-gnu)
 set(CMAKE_SYSTEM_PROCESSOR ppc64le)
 set(HANDIX_QEMU qemu-ppc64le-static)
+set(HANDIX_FILE_MACHINE "64-bit PowerPC")
 include(${CMAKE_CURRENT_LIST_DIR}/cross.cmake)
