@@ -11,9 +11,7 @@
 set(HANDIX_MUSL_COMPILE "")
 set(HANDIX_MUSL_LINK "")
 set(HANDIX_LIBC glibc CACHE INTERNAL "The C library the program links against")
-if(HANDIX_STATIC_PIE)
-	set(linkage "static-pie")
-elseif(HANDIX_STATIC)
+if(HANDIX_STATIC)
 	set(linkage "static")
 else()
 	set(linkage "dynamic")
@@ -58,12 +56,5 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/musl-profile.in ${PROJECT_BINARY_DIR}/m
 set(profile ${PROJECT_BINARY_DIR}/musl-profile)
 set(HANDIX_MUSL_COMPILE "-specs=${profile}")
 set(HANDIX_MUSL_LINK "-specs=${profile}")
-if(NOT HANDIX_SEPARATE_CODE AND NOT HANDIX_HARDENING)
-	# Unhardened, two load segments instead of four: the headers and
-	# read-only data share the code's executable segment, which spares
-	# process start two mappings (under 5% of the run; the hardened build
-	# keeps the linker's default layout, see bench/run hardening).
-	list(APPEND HANDIX_MUSL_LINK -Wl,-z,noseparate-code)
-endif()
 set(HANDIX_LIBC musl CACHE INTERNAL "The C library the program links against")
 message(STATUS "handix: linking ${linkage} against musl for ${triple} (${MUSL_LIB})")

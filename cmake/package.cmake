@@ -4,20 +4,21 @@
 # unless the environment sets it; gzip records no name or time; the binary
 # is stripped.
 include(GNUInstallDirs)
-include(cmake/epoch.cmake)
 
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
 	set(HANDIX_EPOCH "$ENV{SOURCE_DATE_EPOCH}")
 else()
-	handix_changelog_epoch(HANDIX_EPOCH ${PROJECT_SOURCE_DIR}/pkg/changelog.in)
+	set(HANDIX_EPOCH ${HANDIX_RELEASED})
 endif()
 
+# The manual page takes its date and version from the changelog.
 configure_file(pkg/changelog.in changelog @ONLY)
+configure_file(man/handix.1 handix.1 @ONLY)
 set(gz ${PROJECT_BINARY_DIR}/handix.1.gz ${PROJECT_BINARY_DIR}/changelog.gz)
 add_custom_command(OUTPUT ${gz}
-	COMMAND gzip -9 -n -c ${PROJECT_SOURCE_DIR}/man/handix.1 > handix.1.gz
+	COMMAND gzip -9 -n -c handix.1 > handix.1.gz
 	COMMAND gzip -9 -n -c changelog > changelog.gz
-	DEPENDS man/handix.1 ${PROJECT_BINARY_DIR}/changelog
+	DEPENDS ${PROJECT_BINARY_DIR}/handix.1 ${PROJECT_BINARY_DIR}/changelog
 	WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
 	COMMENT "Compressing the manual page and the changelog")
 add_custom_target(handix_docs ALL DEPENDS ${gz})

@@ -1,8 +1,9 @@
 # cmake -DHANDIX_MANIFEST=FILE -P uninstall.cmake: removes every file that
-# the install recorded in FILE, then each directory that install created
-# (recorded with a trailing slash), deepest first, where it is empty now.
-# A directory that holds anything else stays. The manifest goes last, so
-# a second uninstall finds nothing to do.
+# the install recorded in FILE, then each directory recorded with a
+# trailing slash (those that install and the earlier ones into the same
+# prefix created), deepest first, where it is empty now. A directory that
+# holds anything else stays. The manifest goes last, so a second uninstall
+# finds nothing to do.
 if(NOT EXISTS "${HANDIX_MANIFEST}")
 	message(STATUS "handix: nothing to uninstall: no install from this folder is recorded")
 	return()
@@ -26,7 +27,10 @@ endforeach()
 # before its parent.
 list(SORT dirs ORDER DESCENDING)
 foreach(dir IN LISTS dirs)
-	file(GLOB inside LIST_DIRECTORIES true "${dir}*")
+	# A [, ], * or ? in the path is taken literally, or a directory that
+	# holds files would look empty.
+	string(REGEX REPLACE "([][*?])" "[\\1]" pattern "${dir}")
+	file(GLOB inside LIST_DIRECTORIES true "${pattern}*")
 	if(IS_DIRECTORY "${dir}" AND inside STREQUAL "")
 		file(REMOVE_RECURSE "${dir}")
 		if(IS_DIRECTORY "${dir}")

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -432,6 +433,25 @@ TEST(Extremes, EveryByteValue)
 			}
 		}
 	}
+}
+
+// A tree built for musl tests the static musl binary it ships, never a
+// dynamic or a glibc one: glibc leaves its symbol versions ("GLIBC_") in
+// every binary it links, and a dynamic binary names its loader ("/ld-").
+TEST(ProgramUnderTest, IsTheStaticMuslBinary)
+{
+#ifndef HANDIX_MUSL_PROGRAM
+	GTEST_SKIP() << "this tree's program is not built against musl";
+#else
+	for (const std::string &p : {program(), failing_alloc_program()}) {
+		std::ifstream in(p, std::ios::binary);
+		const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+		ASSERT_FALSE(bytes.empty()) << p << " cannot be read";
+		EXPECT_EQ(bytes.find("GLIBC_"), std::string::npos)
+		    << p << " is linked against glibc";
+		EXPECT_EQ(bytes.find("/ld-"), std::string::npos) << p << " is linked dynamically";
+	}
+#endif
 }
 
 } // namespace
