@@ -16,12 +16,16 @@ set(HANDIX_GUARD ${PROJECT_SOURCE_DIR}/cmake/undefined-symbol)
 check_linker_flag(C "-Wl,--error-handling-script=${HANDIX_GUARD}" HANDIX_HAVE_GUARD_SCRIPT)
 
 # The program's hardening is what takes effect in a static musl binary,
-# which has no dynamic loader: the stack protector (musl seeds its canary
-# at start), a stack that is not executable and, by the linker's default
-# layout, read-only data outside the executable segment. Nothing would
-# apply a RELRO segment, so none is written (-z norelro: the linker would
-# write one by default), and -fcf-protection has no effect without the
-# property note that musl's start files lack, so it is not passed.
+# which has no dynamic loader:
+# - the stack protector (musl seeds its canary at start);
+# - a stack that is not executable;
+# - on x86, where it is the linker's default layout, read-only data outside
+#   the executable segment. Elsewhere the linker joins them, and
+#   -z separate-code would pad a binary of some 24 KiB to 140 KiB on the
+#   machines of 64 KiB pages, so it is not asked for.
+# Nothing would apply a RELRO segment, so none is written (-z norelro: the
+# linker writes one by default), and -fcf-protection has no effect without
+# the property note that musl's start files lack, so it is not passed.
 # Static-pie costs some 6% of start-up and stays off (bench/README.md).
 # .ci/hardening proves each of these on the binary.
 set(HANDIX_HARDENING -fstack-protector-strong)
