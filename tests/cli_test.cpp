@@ -435,6 +435,15 @@ TEST(Extremes, EveryByteValue)
 	}
 }
 
+// The programs the suites start are there to start: a wrong path would
+// otherwise show only as runs that ended with status -1.
+TEST(ProgramUnderTest, CanBeStarted)
+{
+	for (const std::string &p : {program(), failing_alloc_program()})
+		EXPECT_EQ(access(p.c_str(), X_OK), 0)
+		    << "the program under test " << p << " cannot be started";
+}
+
 // A tree built for musl tests the static musl binary it ships, never a
 // dynamic or a glibc one: glibc leaves its symbol versions ("GLIBC_") in
 // every binary it links, and a dynamic binary names its loader ("/ld-").
