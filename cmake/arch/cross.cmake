@@ -1,6 +1,7 @@
 # Shared by the toolchain files of cmake/arch/. Each ARCH.cmake holds the
 # facts of one Debian architecture, one set() a line, and then includes
-# this file; .ci/deps, .ci/cross and the README's table read the same lines:
+# this file; .ci/deps and the checks of a test tree (cmake/checks.cmake)
+# read the same lines:
 #   HANDIX_DEB_ARCH         Debian's name of the architecture
 #   HANDIX_DESCRIPTION      the machine in a few words
 #   HANDIX_GNU_TRIPLE       the cross compilers' prefix
@@ -38,36 +39,20 @@ foreach(lang C CXX)
 	set(CMAKE_${lang}_COMPILER ${HANDIX_CROSS_${lang}} CACHE FILEPATH "" FORCE)
 endforeach()
 
-# Whether this machine runs the binaries itself: a host of the same
-# processor does, and one that HANDIX_NATIVE_ON names does where its kernel
-# starts the cross C library's own loader (an x86_64 kernel without 32-bit
-# support refuses it). Elsewhere they run under HANDIX_QEMU.
-set(native OFF)
-if(CMAKE_SYSTEM_PROCESSOR STREQUAL CMAKE_HOST_SYSTEM_PROCESSOR)
-	set(native ON)
-elseif(CMAKE_HOST_SYSTEM_PROCESSOR IN_LIST HANDIX_NATIVE_ON)
-	file(GLOB loaders /usr/${HANDIX_GNU_TRIPLE}/lib*/ld*.so.[0-9])
-	foreach(loader ${loaders})
-		execute_process(COMMAND ${loader} --version RESULT_VARIABLE ran
-			OUTPUT_QUIET ERROR_QUIET)
-		if(ran STREQUAL "0")
-			set(native ON)
-		endif()
-	endforeach()
-endif()
-set(emulator "")
-if(NOT native)
-	find_program(HANDIX_QEMU_PATH ${HANDIX_QEMU})
-	if(HANDIX_QEMU_PATH)
-		set(emulator ${HANDIX_QEMU_PATH})
-		set(CMAKE_CROSSCOMPILING_EMULATOR ${HANDIX_QEMU_PATH})
-	endif()
+# CMake's own emulator variable, empty where this machine runs the
+# binaries itself; the tests and the checks of the host tree start them
+# through it.
+include(${CMAKE_CURRENT_LIST_DIR}/../cross-tools.cmake)
+handix_emulator(emulator ${HANDIX_QEMU} ${HANDIX_GNU_TRIPLE} ${CMAKE_SYSTEM_PROCESSOR}
+	${HANDIX_NATIVE_ON})
+if(emulator)
+	set(CMAKE_CROSSCOMPILING_EMULATOR ${emulator})
 endif()
 # Said once a configure: the toolchain file is read more than once.
 get_property(said GLOBAL PROPERTY HANDIX_EMULATOR_SAID)
 if(NOT said)
 	set_property(GLOBAL PROPERTY HANDIX_EMULATOR_SAID ON)
-	if(native)
+	if(emulator STREQUAL "")
 		message(STATUS "handix: this ${CMAKE_HOST_SYSTEM_PROCESSOR} machine runs "
 			"the ${HANDIX_DEB_ARCH} binaries itself")
 	elseif(emulator)
@@ -77,8 +62,6 @@ if(NOT said)
 			"binaries build but cannot run here: apt-get install qemu-user-static")
 	endif()
 endif()
-set(HANDIX_RUNS_NATIVELY ${native} CACHE INTERNAL "Whether this machine runs the binaries itself")
-set(HANDIX_EMULATOR "${emulator}" CACHE INTERNAL "The emulator that runs the binaries here, if one does")
 
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(HANDIX_DEB_ARCH ${HANDIX_DEB_ARCH} CACHE INTERNAL "The Debian architecture of the build")
