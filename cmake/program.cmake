@@ -27,7 +27,7 @@ check_linker_flag(C "-Wl,--error-handling-script=${HANDIX_GUARD}" HANDIX_HAVE_GU
 # linker writes one by default), and -fcf-protection has no effect without
 # the property note that musl's start files lack, so it is not passed.
 # Static-pie costs some 6% of start-up and stays off (bench/README.md).
-# .ci/hardening proves each of these on the binary.
+# tests/checks/hardening.sh proves each of these on the binary.
 set(HANDIX_HARDENING -fstack-protector-strong)
 if(HANDIX_LIBC STREQUAL "musl")
 	list(APPEND HANDIX_MUSL_LINK -Wl,-z,norelro)

@@ -10,7 +10,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -183,6 +186,22 @@ run_handix(const std::vector<std::string> &args)
 {
 	return run_program(program(), args);
 }
+
+// Each run of a suite says which binaries it starts, and how, for the
+// checks that read its output.
+class ProgramUnderTestSaid : public ::testing::Environment {
+	void
+	SetUp() override
+	{
+		const char *e = std::getenv("HANDIX_EMULATOR");
+		bool under = e != nullptr && *e != '\0';
+		std::printf("program under test: %s%s%s\n", program().c_str(),
+		    under ? " under " : "", under ? e : "");
+		std::printf("failing-allocation copy: %s\n", failing_alloc_program().c_str());
+	}
+};
+inline ::testing::Environment *const program_under_test_said =
+    ::testing::AddGlobalTestEnvironment(new ProgramUnderTestSaid);
 
 // The longest single argument Linux passes: 128 KiB with its terminator.
 const std::size_t longest_argument = 128 * 1024 - 1;

@@ -1,31 +1,34 @@
 #!/usr/bin/env bash
-# .ci/hardening TESTED DEB: proves the hardening of the static musl binary
-# on TESTED, the binary the suites ran against (unstripped, in its build
-# tree), and on the binary packaged in DEB, which must be TESTED stripped.
-# Each failure names the property that does not hold.
+# hardening.sh STRIP OBJDUMP TESTED [DEB]: proves the hardening of the
+# static musl binary TESTED, the binary the suites run against (unstripped,
+# in its build tree), and, given DEB, of the binary that package holds,
+# which must be TESTED stripped. Each failure names the property that does
+# not hold.
 set -euo pipefail
-tested=$1
-deb=$2
-cache=$(dirname "$tested")/CMakeCache.txt
-tool() { sed -n "s/^CMAKE_$1:FILEPATH=//p" "$cache"; }
-strip=$(tool STRIP)
-objdump=$(tool OBJDUMP)
+strip=$1
+objdump=$2
+tested=$3
+deb=${4:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "hardening: $*"; exit 1; }
 
-dpkg-deb -x "$deb" "$work/deb"
-packaged=$work/deb/usr/bin/handix
-! grep -q ' \.symtab ' <<<"$(readelf -SW "$packaged")" || fail "$deb: the binary is not stripped"
-"$strip" -o "$work/stripped" "$tested"
-cmp -s "$work/stripped" "$packaged" || fail "$deb holds another binary than $tested, stripped"
+bins=("$tested")
+if [ -n "$deb" ]; then
+	dpkg-deb -x "$deb" "$work/deb"
+	packaged=$work/deb/usr/bin/handix
+	! grep -q ' \.symtab ' <<<"$(readelf -SW "$packaged")" || fail "$deb: the binary is not stripped"
+	"$strip" -o "$work/stripped" "$tested"
+	cmp -s "$work/stripped" "$packaged" || fail "$deb holds another binary than $tested, stripped"
+	bins+=("$packaged")
+fi
 
 # On x86 the linker's default layout keeps read-only data out of the
 # executable segment, and -fcf-protection would write its landing pads.
 x86=false
 ! grep -q -e x86-64 -e 80386 <<<"$(file -b "$tested")" || x86=true
 
-for bin in "$tested" "$packaged"; do
+for bin in "${bins[@]}"; do
 	headers=$(readelf -lW "$bin")
 	! grep -q -e '^ *INTERP ' -e '^ *DYNAMIC ' <<<"$headers" || fail "$bin is not static"
 	! grep -q GLIBC_ "$bin" || fail "$bin is linked against glibc, not musl"
@@ -56,4 +59,4 @@ if "$x86" && ! grep -q IBT <<<"$(readelf -nW "$tested")"; then
 		grep -c -e '^<main>' -e '^<_Z[0-9]*pk_' || true)
 	[ "$pads" = 0 ] || fail "$tested: $pads program functions carry endbr pads that cannot take effect"
 fi
-echo "hardening: $tested and its package: static musl, $protected program functions with the stack protector, non-executable stack,$("$x86" && echo " read-only data outside code,") no RELRO segment, stripped in the package"
+echo "hardening: $tested${deb:+ and its package}: static musl, $protected program functions with the stack protector, non-executable stack,$("$x86" && echo " read-only data outside code,") no RELRO segment${deb:+, stripped in the package}"

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# package.sh DEB ARCH VERSION MANDATE EPOCH [EMULATOR]: the Debian package
+# DEB holds the program, its manual page, copyright, changelog and lintian
+# override; its fields are filled, its Architecture is ARCH and its Version
+# the changelog's VERSION; its manual page carries that version and the
+# changelog's day MANDATE; every file time is EPOCH; the packaged program,
+# run here (under EMULATOR where one is given), names a hand and reports a
+# repeat; and lintian finds no tag at all.
+set -euo pipefail
+deb=$1 arch=$2 version=$3 mandate=$4 epoch=$5
+emulator=${6:-}
+fail() { echo "package: $deb: $*"; exit 1; }
+[ -f "$deb" ] || fail "no such package"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+contents=$(dpkg-deb -c "$deb" | awk '{ print $NF }')
+for f in ./usr/bin/handix ./usr/share/man/man1/handix.1.gz \
+	./usr/share/doc/handix/copyright ./usr/share/doc/handix/changelog.gz \
+	./usr/share/lintian/overrides/handix; do
+	grep -qx -- "$f" <<<"$contents" || fail "missing $f"
+done
+for field in Package Version Maintainer Section Description; do
+	[ -n "$(dpkg-deb -f "$deb" "$field")" ] || fail "no $field"
+done
+[ "$(dpkg-deb -f "$deb" Architecture)" = "$arch" ] || fail "Architecture is not $arch"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "Version is not the changelog's $version"
+
+dpkg-deb -x "$deb" "$work/x"
+page=$(zcat "$work/x/usr/share/man/man1/handix.1.gz")
+grep -qx ".Os handix $version" <<<"$page" || fail "the manual page's .Os is not handix $version"
+grep -qx ".Dd $mandate" <<<"$page" || fail "the manual page's .Dd is not the changelog's $mandate"
+times=$(dpkg-deb --fsys-tarfile "$deb" | tar -tv --full-time | awk '{ print $4 "T" $5 "Z" }' |
+	sort -u | xargs -n1 date -u +%s -d)
+[ "$times" = "$epoch" ] || fail "file times are not $epoch (the changelog's date or SOURCE_DATE_EPOCH): $(echo $times)"
+
+run() { ${emulator:+"$emulator"} "$work/x/usr/bin/handix" "$@" 2>&1; }
+[ "$(run 10H JH QH KH AH)" = "Royal flush" ] || fail "the packaged program does not print Royal flush"
+[ "$(run AS KD 2C 9H AS)" = "Duplicate cards: AS" ] || fail "the packaged program does not report a repeated card"
+
+status=0
+tags=$(lintian --pedantic -I -E "$deb" 2>/dev/null) || status=$?
+[ -z "$tags" ] && [ "$status" = 0 ] || { echo "$tags"; fail "lintian: status $status, the tags above"; }
+echo "package: $deb: contents, fields, $arch, version $version, manual dated $mandate, file times, the packaged program's runs, lintian clean"
