@@ -23,6 +23,14 @@ check() {
 		fail=1
 		return
 	fi
+	# The status says errors only while valgrind is asked to; its summary
+	# says them always.
+	if ! grep -q 'ERROR SUMMARY: 0 errors from 0 contexts' "$log"; then
+		echo "memcheck: valgrind reports errors for: $*"
+		cat "$log"
+		fail=1
+		return
+	fi
 	held=$(sed -n 's/.*in use at exit: [0-9,]* bytes in \([0-9,]*\) blocks.*/\1/p' "$log")
 	if [ "$held" != "$want" ]; then
 		echo "memcheck: $held blocks held at exit, not $want, for: $*"
