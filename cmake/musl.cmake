@@ -1,13 +1,13 @@
 # With HANDIX_MUSL on, the program's targets (and only they: see
-# handix_program) are compiled and linked statically against the target's
-# musl, from Debian's musl-dev for that architecture, through a driver
-# profile made from cmake/musl-profile.in: the compiler's own headers and
-# libgcc, musl's headers, start files and libc.a, never the host's when
-# cross-compiling. The tests, benchmarks and fuzzer of the same tree keep
-# the system's C library and C++ runtime. Without musl a native build goes
-# on against the compiler's own C library; a cross build, or one with
-# HANDIX_MUSL_REQUIRED, stops. Either way configure names the C library in
-# one line.
+# handix_program) are compiled against the target's musl, from Debian's
+# musl-dev for that architecture, through the driver profile it ships
+# (musl-gcc.specs): the compiler's own headers and libgcc, musl's headers,
+# start files and libc.a, never the host's when cross-compiling. They are
+# linked statically whatever HANDIX_STATIC says (handix_executable). The
+# tests, benchmarks and fuzzer of the same tree keep the system's C library
+# and C++ runtime. Without musl a native build goes on against the
+# compiler's own C library; a cross build, or one with HANDIX_MUSL_REQUIRED,
+# stops. Either way configure names the C library in one line.
 set(HANDIX_MUSL_COMPILE "")
 set(HANDIX_MUSL_LINK "")
 set(HANDIX_LIBC glibc CACHE INTERNAL "The C library the program links against")
@@ -31,11 +31,13 @@ endif()
 string(REGEX REPLACE "-linux-gnu(abi64)?" "-linux-musl" triple "${CMAKE_LIBRARY_ARCHITECTURE}")
 set(MUSL_INCLUDE /usr/include/${triple})
 set(MUSL_LIB /usr/lib/${triple})
+set(profile ${MUSL_LIB}/musl-gcc.specs)
 set(install "apt-get install musl-dev")
 if(HANDIX_DEB_ARCH)
 	set(install "apt-get install musl-dev:${HANDIX_DEB_ARCH}")
 endif()
-if(triple STREQUAL "" OR NOT EXISTS "${MUSL_LIB}/libc.a" OR NOT EXISTS "${MUSL_INCLUDE}/stdlib.h")
+if(triple STREQUAL "" OR NOT EXISTS "${profile}" OR NOT EXISTS "${MUSL_LIB}/libc.a"
+	OR NOT EXISTS "${MUSL_INCLUDE}/stdlib.h")
 	if(HANDIX_MUSL_REQUIRED OR CMAKE_CROSSCOMPILING)
 		# dpkg installs another architecture's packages only once it is
 		# added to dpkg, and apt knows them only after the next update.
@@ -55,9 +57,7 @@ if(triple STREQUAL "" OR NOT EXISTS "${MUSL_LIB}/libc.a" OR NOT EXISTS "${MUSL_I
 	return()
 endif()
 
-configure_file(${CMAKE_CURRENT_LIST_DIR}/musl-profile.in ${PROJECT_BINARY_DIR}/musl-profile @ONLY)
-set(profile ${PROJECT_BINARY_DIR}/musl-profile)
 set(HANDIX_MUSL_COMPILE "-specs=${profile}")
 set(HANDIX_MUSL_LINK "-specs=${profile}")
 set(HANDIX_LIBC musl CACHE INTERNAL "The C library the program links against")
-message(STATUS "handix: linking ${linkage} against musl for ${triple} (${MUSL_LIB})")
+message(STATUS "handix: linking statically against musl for ${triple} (${MUSL_LIB})")

@@ -26,7 +26,8 @@ check_linker_flag(C "-Wl,--error-handling-script=${HANDIX_GUARD}" HANDIX_HAVE_GU
 # Nothing would apply a RELRO segment, so none is written (-z norelro: the
 # linker writes one by default), and -fcf-protection has no effect without
 # the property note that musl's start files lack, so it is not passed.
-# Static-pie costs some 6% of start-up and stays off (bench/README.md).
+# Static-pie costs some 6% of start-up (bench/README.md) and stays off;
+# musl-dev's driver profile has no start file for it.
 # tests/checks/hardening.sh proves each of these on the binary.
 set(HANDIX_HARDENING -fstack-protector-strong)
 if(HANDIX_LIBC STREQUAL "musl")
