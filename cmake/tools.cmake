@@ -9,8 +9,9 @@ function(handix_require var name package why)
 	endif()
 endfunction()
 
-# Before project(): a preset that names a compiler gets that compiler or
-# stops, instead of CMake falling back to another one. A toolchain file
+# Before project(): a preset that names a compiler that is not installed
+# stops with one line naming its package; project() would stop too, but
+# without the package, after several lines about CC. A toolchain file
 # (cmake/arch/) names the compilers over the preset's and checks its own,
 # so a cross build needs no compiler for the host.
 function(handix_require_compilers)
