@@ -2,7 +2,7 @@
 # sources pack the same bytes, with or without git: file times come from
 # SOURCE_DATE_EPOCH, which is the time of the changelog's newest entry
 # unless the environment sets it; gzip records no name or time; the binary
-# is stripped.
+# is stripped; no mode follows the umask.
 include(GNUInstallDirs)
 
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
@@ -69,6 +69,11 @@ set(CPACK_INSTALL_CMAKE_PROJECTS
 if(NOT HANDIX_STATIC)
 	set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 endif()
+# Whatever the builder's umask, the directories the package creates are
+# 0755, and the members of its ar archive 0644 (cmake/deb-members.cmake).
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+	GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/deb-members.cmake)
 # CPack reads SOURCE_DATE_EPOCH from its environment while it packs.
 configure_file(cmake/cpack-options.cmake.in cpack-options.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/cpack-options.cmake)
