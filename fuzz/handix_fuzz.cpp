@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "capture.h"
 #include "held.h"
+#include "verdicts.h"
 
 int handix_main(int argc, char **argv);
 
@@ -23,9 +23,9 @@ fail(const char *what, const std::string &out, const std::string &err)
 }
 
 bool
-starts_with(const std::string &s, const char *p)
+starts_with(const std::string &s, const std::string &p)
 {
-	return s.compare(0, std::strlen(p), p) == 0;
+	return s.compare(0, p.size(), p) == 0;
 }
 
 } // namespace
@@ -33,10 +33,6 @@ starts_with(const std::string &s, const char *p)
 extern "C" int
 LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-	static const char *const categories[] = {"Royal flush\n", "Straight flush\n",
-	    "Four of a kind\n", "Full house\n", "Flush\n", "Straight\n", "Three of a kind\n",
-	    "Two pair\n", "One pair\n", "No pair\n"};
-
 	std::vector<std::string> args;
 	if (size > 0) {
 		args.emplace_back();
@@ -70,13 +66,14 @@ LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 		fail("not exactly one line", out, err);
 	if (!out.empty()) {
 		bool known = false;
-		for (const char *c : categories)
+		for (const std::string &c : verdict::categories)
 			known = known || out == c;
 		if (!known)
 			fail("unknown category line", out, err);
-	} else if (err != "usage: ./handix [card1] [card3] [card3] [card4] [card5]\n" &&
-	    !starts_with(err, "Invalid card: ") && !starts_with(err, "Invalid card rank: ") &&
-	    !starts_with(err, "Invalid card suit: ") && !starts_with(err, "Duplicate cards: ")) {
+	} else if (err != diagnostic::usage && !starts_with(err, diagnostic::invalid_card) &&
+	    !starts_with(err, diagnostic::invalid_rank) &&
+	    !starts_with(err, diagnostic::invalid_suit) &&
+	    !starts_with(err, diagnostic::duplicate)) {
 		fail("unknown diagnostic", out, err);
 	}
 	if (args != before)

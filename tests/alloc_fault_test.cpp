@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "harness.h"
+#include "verdicts.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ TEST(AllocFault, EveryFailedAllocationEndsTheRunCleanly)
 	    {"AS\n", "KD", "2C", "9H", "AS\n"},
 	    {},
 	};
-	const Outcome exhausted{"", "handix: memory exhausted\n", 1};
+	const Outcome exhausted{"", diagnostic::memory_exhausted, 1};
 	for (const auto &h : hands) {
 		Outcome normal = run_handix(h);
 		int n = 1;

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "verdicts.h"
+
 inline std::string
 escape_lf(const std::string &s)
 {
@@ -22,7 +24,7 @@ expected_diagnostic(const std::string &raw)
 	size_t b = raw.find_first_not_of(ws);
 	std::string t =
 	    b == std::string::npos ? "" : raw.substr(b, raw.find_last_not_of(ws) - b + 1);
-	std::string whole = "Invalid card: " + escape_lf(raw) + "\n";
+	std::string whole = diagnostic::invalid_card + escape_lf(raw) + "\n";
 	auto in = [](char c, const char *set) {
 		return c != '\0' && std::string(set).find(c) != std::string::npos;
 	};
@@ -32,12 +34,12 @@ expected_diagnostic(const std::string &raw)
 	bool suit = in(t.back(), "CDHS");
 	std::string last = std::string(1, t.back());
 	if (t.size() == 2 && t[0] != '0')
-		return suit ? "" : "Invalid card suit: " + last + "\n";
+		return suit ? "" : diagnostic::invalid_suit + last + "\n";
 	if (t.size() == 2)
-		return suit ? "Invalid card rank: 0\n" : whole;
+		return suit ? diagnostic::invalid_rank + "0\n" : whole;
 	if (t[0] == '1' && t[1] == '0')
-		return suit ? "" : "Invalid card suit: " + last + "\n";
-	return suit ? "Invalid card rank: " + escape_lf(t.substr(0, 2)) + "\n" : whole;
+		return suit ? "" : diagnostic::invalid_suit + last + "\n";
+	return suit ? diagnostic::invalid_rank + escape_lf(t.substr(0, 2)) + "\n" : whole;
 }
 
 #endif

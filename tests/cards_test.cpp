@@ -7,6 +7,7 @@
 #include "capture.h"
 #include "held.h"
 #include "pk.h"
+#include "verdicts.h"
 
 namespace {
 
@@ -90,17 +91,17 @@ TEST(Duplicate, ReportsTheEarliestRepeatedTextAsPassed)
 		std::string err;
 	} cases[] = {
 	    {{"2H", "3D", "5S", "9C", "KD"}, ""},
-	    {{"AS", "2H", "3D", "4C", "AS"}, "Duplicate cards: AS\n"},
-	    {{"2H", "3D", "4C", "AS", "AS"}, "Duplicate cards: AS\n"},
-	    {{"2H", "7C", "3D", "7C", "7C"}, "Duplicate cards: 7C\n"},
-	    {{"KD", "7C", "7C", "2H", "KD"}, "Duplicate cards: KD\n"},
-	    {{"2H", "7C", "KD", "7C", "KD"}, "Duplicate cards: 7C\n"},
-	    {{"KD", "2H", "2H", "KD", "5C"}, "Duplicate cards: KD\n"},
+	    {{"AS", "2H", "3D", "4C", "AS"}, diagnostic::duplicate + "AS\n"},
+	    {{"2H", "3D", "4C", "AS", "AS"}, diagnostic::duplicate + "AS\n"},
+	    {{"2H", "7C", "3D", "7C", "7C"}, diagnostic::duplicate + "7C\n"},
+	    {{"KD", "7C", "7C", "2H", "KD"}, diagnostic::duplicate + "KD\n"},
+	    {{"2H", "7C", "KD", "7C", "KD"}, diagnostic::duplicate + "7C\n"},
+	    {{"KD", "2H", "2H", "KD", "5C"}, diagnostic::duplicate + "KD\n"},
 	    {{"AS", " AS", "AS ", "\tAS", "2H"}, ""},
 	    {{"AS", " AS", "AS ", "\tAS", "AS\n"}, ""},
-	    {{"AS\t", "2H", "AS\t", "3D", "4C"}, "Duplicate cards: AS\t\n"},
-	    {{"AS\n", "2H", "3D", "4C", "AS\n"}, "Duplicate cards: AS\\n\n"},
-	    {{"as", "AS", "aS", "As", "AS"}, "Duplicate cards: AS\n"},
+	    {{"AS\t", "2H", "AS\t", "3D", "4C"}, diagnostic::duplicate + "AS\t\n"},
+	    {{"AS\n", "2H", "3D", "4C", "AS\n"}, diagnostic::duplicate + "AS\\n\n"},
+	    {{"as", "AS", "aS", "As", "AS"}, diagnostic::duplicate + "AS\n"},
 	};
 	for (const auto &c : cases) {
 		Hand h(c.cards);

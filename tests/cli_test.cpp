@@ -15,10 +15,9 @@
 
 #include "card_rules.h"
 #include "harness.h"
+#include "verdicts.h"
 
 namespace {
-
-const std::string usage = "usage: ./handix [card1] [card3] [card3] [card4] [card5]\n";
 
 struct Case {
 	std::vector<std::string> args;
@@ -42,37 +41,37 @@ check(const std::vector<Case> &cases)
 TEST(Cli, WrongCountGivesOnlyTheUsageLine)
 {
 	check({
-	    {{}, {"", usage, 0}},
-	    {{"2H"}, {"", usage, 0}},
-	    {{"2H", "3D", "4C", "5S"}, {"", usage, 0}},
-	    {{"2H", "3D", "4C", "5S", "7H", "9C"}, {"", usage, 0}},
-	    {{"XX", "0H", "", "AS", "AS", "AS"}, {"", usage, 0}},
-	    {{"ZZ", "AS", "AS", "AS"}, {"", usage, 0}},
+	    {{}, {"", diagnostic::usage, 0}},
+	    {{"2H"}, {"", diagnostic::usage, 0}},
+	    {{"2H", "3D", "4C", "5S"}, {"", diagnostic::usage, 0}},
+	    {{"2H", "3D", "4C", "5S", "7H", "9C"}, {"", diagnostic::usage, 0}},
+	    {{"XX", "0H", "", "AS", "AS", "AS"}, {"", diagnostic::usage, 0}},
+	    {{"ZZ", "AS", "AS", "AS"}, {"", diagnostic::usage, 0}},
 	});
 }
 
 TEST(Cli, AcceptedHandGivesOnlyItsCategoryLine)
 {
 	check({
-	    {{"10H", "JH", "QH", "KH", "AH"}, {"Royal flush\n", "", 0}},
-	    {{"5H", "4H", "3H", "2H", "AH"}, {"Straight flush\n", "", 0}},
-	    {{"7S", "7D", "7H", "7C", "KS"}, {"Four of a kind\n", "", 0}},
-	    {{"3S", "3D", "3H", "9C", "9S"}, {"Full house\n", "", 0}},
-	    {{"2H", "5H", "9H", "JH", "KH"}, {"Flush\n", "", 0}},
-	    {{"AS", "2D", "3H", "4C", "5S"}, {"Straight\n", "", 0}},
-	    {{"5S", "5D", "5H", "8C", "KS"}, {"Three of a kind\n", "", 0}},
-	    {{"KS", "8C", "5S", "8H", "5D"}, {"Two pair\n", "", 0}},
-	    {{"AS", "AD", "2C", "7H", "9S"}, {"One pair\n", "", 0}},
-	    {{"1H", "AS", "KD", "QC", "JH"}, {"No pair\n", "", 0}},
-	    {{" 10H", "JH\t", "\nQH", "KH", "AH "}, {"Royal flush\n", "", 0}},
+	    {{"10H", "JH", "QH", "KH", "AH"}, {verdict::royal_flush, "", 0}},
+	    {{"5H", "4H", "3H", "2H", "AH"}, {verdict::straight_flush, "", 0}},
+	    {{"7S", "7D", "7H", "7C", "KS"}, {verdict::four_of_a_kind, "", 0}},
+	    {{"3S", "3D", "3H", "9C", "9S"}, {verdict::full_house, "", 0}},
+	    {{"2H", "5H", "9H", "JH", "KH"}, {verdict::flush, "", 0}},
+	    {{"AS", "2D", "3H", "4C", "5S"}, {verdict::straight, "", 0}},
+	    {{"5S", "5D", "5H", "8C", "KS"}, {verdict::three_of_a_kind, "", 0}},
+	    {{"KS", "8C", "5S", "8H", "5D"}, {verdict::two_pair, "", 0}},
+	    {{"AS", "AD", "2C", "7H", "9S"}, {verdict::one_pair, "", 0}},
+	    {{"1H", "AS", "KD", "QC", "JH"}, {verdict::no_pair, "", 0}},
+	    {{" 10H", "JH\t", "\nQH", "KH", "AH "}, {verdict::royal_flush, "", 0}},
 	});
 }
 
 // Each card text at position 1, followed by four valid ones.
 TEST(Cli, FirstCardTextIsCheckedExactly)
 {
-	const std::string card = "Invalid card: ", rank = "Invalid card rank: ",
-			  suit = "Invalid card suit: ";
+	const std::string &card = diagnostic::invalid_card, &rank = diagnostic::invalid_rank,
+			  &suit = diagnostic::invalid_suit;
 	struct {
 		std::string card, err;
 	} cases[] = {
@@ -145,7 +144,8 @@ TEST(Cli, FirstCardTextIsCheckedExactly)
 	};
 	for (const auto &c : cases) {
 		Outcome o = run_handix({c.card, "3D", "4C", "5S", "8H"});
-		Outcome want = c.err.empty() ? Outcome{"No pair\n", "", 0} : Outcome{"", c.err, 0};
+		Outcome want =
+		    c.err.empty() ? Outcome{verdict::no_pair, "", 0} : Outcome{"", c.err, 0};
 		EXPECT_EQ(o, want) << testing::PrintToString(c.card);
 	}
 }
@@ -153,16 +153,16 @@ TEST(Cli, FirstCardTextIsCheckedExactly)
 TEST(Cli, OnlyTheFirstBadCardIsReported)
 {
 	check({
-	    {{"2H", "XH", "0H", "3D", "4C"}, {"", "Invalid card: XH\n", 0}},
-	    {{"2H", "3D", "4C", "5S", "XX"}, {"", "Invalid card: XX\n", 0}},
-	    {{"2H", "3D", "4C", "5S", "9h"}, {"", "Invalid card suit: h\n", 0}},
-	    {{"2H", "3D", "0S", "5X", "9h"}, {"", "Invalid card rank: 0\n", 0}},
+	    {{"2H", "XH", "0H", "3D", "4C"}, {"", diagnostic::invalid_card + "XH\n", 0}},
+	    {{"2H", "3D", "4C", "5S", "XX"}, {"", diagnostic::invalid_card + "XX\n", 0}},
+	    {{"2H", "3D", "4C", "5S", "9h"}, {"", diagnostic::invalid_suit + "h\n", 0}},
+	    {{"2H", "3D", "0S", "5X", "9h"}, {"", diagnostic::invalid_rank + "0\n", 0}},
 	});
 }
 
 TEST(Cli, RepeatedCardTextIsRejected)
 {
-	const std::string dup = "Duplicate cards: ";
+	const std::string &dup = diagnostic::duplicate;
 	check({
 	    {{"AS", "KD", "2C", "9H", "AS"}, {"", dup + "AS\n", 0}},
 	    {{"2H", "3D", "4C", "AS", "AS"}, {"", dup + "AS\n", 0}},
@@ -172,19 +172,19 @@ TEST(Cli, RepeatedCardTextIsRejected)
 	    {{"KD", "2H", "2H", "KD", "5C"}, {"", dup + "KD\n", 0}},
 	    {{"AS\t", "2H", "3D", "4C", "AS\t"}, {"", dup + "AS\t\n", 0}},
 	    // Texts that differ only in surrounding whitespace are different cards.
-	    {{"AS", " AS", "2H", "3D", "4C"}, {"One pair\n", "", 0}},
-	    {{"AH", " AH", "AC", "AD", "AS"}, {"Four of a kind\n", "", 0}},
+	    {{"AS", " AS", "2H", "3D", "4C"}, {verdict::one_pair, "", 0}},
+	    {{"AH", " AH", "AC", "AD", "AS"}, {verdict::four_of_a_kind, "", 0}},
 	});
 }
 
 TEST(Cli, FirstRejectingStageEndsTheRun)
 {
 	check({
-	    {{"AS", "AS", "ZZ", "2H", "3D"}, {"", "Invalid card: ZZ\n", 0}},
-	    {{"AS", "AS", "2H", "3D", "1h"}, {"", "Invalid card suit: h\n", 0}},
-	    {{"KD", "KD", "KD", "KD", "KD"}, {"", "Duplicate cards: KD\n", 0}},
-	    {{"AS", "AS", "AS", "AS"}, {"", usage, 0}},
-	    {{"ZZ", "AS", "AS", "2H", "3D", "4C"}, {"", usage, 0}},
+	    {{"AS", "AS", "ZZ", "2H", "3D"}, {"", diagnostic::invalid_card + "ZZ\n", 0}},
+	    {{"AS", "AS", "2H", "3D", "1h"}, {"", diagnostic::invalid_suit + "h\n", 0}},
+	    {{"KD", "KD", "KD", "KD", "KD"}, {"", diagnostic::duplicate + "KD\n", 0}},
+	    {{"AS", "AS", "AS", "AS"}, {"", diagnostic::usage, 0}},
+	    {{"ZZ", "AS", "AS", "2H", "3D", "4C"}, {"", diagnostic::usage, 0}},
 	});
 }
 
@@ -234,13 +234,14 @@ TEST(Cli, EachTextIsOneWriteCall)
 		std::vector<std::string> args;
 		Writes want;
 	} cases[] = {
-	    {{"10H", "JH", "QH", "KH", "AH"}, {{1, "Royal flush\n"}}},
-	    {{}, {{2, usage}}},
-	    {{"", "2H", "3D", "4C", "5S"}, {{2, "Invalid card: "}, {2, ""}, {2, "\n"}}},
-	    {{"1 H", "2H", "3D", "4C", "5S"}, {{2, "Invalid card rank: "}, {2, "1 "}, {2, "\n"}}},
-	    {{"2h", "2H", "3D", "4C", "5S"}, {{2, "Invalid card suit: "}, {2, "h"}, {2, "\n"}}},
+	    {{"10H", "JH", "QH", "KH", "AH"}, {{1, verdict::royal_flush}}},
+	    {{}, {{2, diagnostic::usage}}},
+	    {{"", "2H", "3D", "4C", "5S"}, {{2, diagnostic::invalid_card}, {2, ""}, {2, "\n"}}},
+	    {{"1 H", "2H", "3D", "4C", "5S"},
+		{{2, diagnostic::invalid_rank}, {2, "1 "}, {2, "\n"}}},
+	    {{"2h", "2H", "3D", "4C", "5S"}, {{2, diagnostic::invalid_suit}, {2, "h"}, {2, "\n"}}},
 	    {{"AS\n", "2H", "3D", "4C", "AS\n"},
-		{{2, "Duplicate cards: "}, {2, "AS\\n"}, {2, "\n"}}},
+		{{2, diagnostic::duplicate}, {2, "AS\\n"}, {2, "\n"}}},
 	};
 	for (const auto &c : cases) {
 		Outcome o;
@@ -307,18 +308,18 @@ TEST(Harness, EmulatorStartsTheProgram)
 	EXPECT_EQ(o, (Outcome{line, "", 0}));
 }
 
-const Outcome write_error{"", "handix: write error\n", 1};
+const Outcome write_error{"", diagnostic::write_error, 1};
 
 // One hand of each outcome and what it gives when its writes succeed.
 const struct {
 	std::vector<std::string> args;
 	Outcome normal;
 } each_outcome[] = {
-    {{"10H", "JH", "QH", "KH", "AH"}, {"Royal flush\n", "", 0}},
-    {{}, {"", usage, 0}},
-    {{"2H", "XH", "0H", "3D", "4C"}, {"", "Invalid card: XH\n", 0}},
-    {{"AS", "KD", "2C", "9H", "AS"}, {"", "Duplicate cards: AS\n", 0}},
-    {{"", "2H", "3D", "4C", "5S"}, {"", "Invalid card: \n", 0}},
+    {{"10H", "JH", "QH", "KH", "AH"}, {verdict::royal_flush, "", 0}},
+    {{}, {"", diagnostic::usage, 0}},
+    {{"2H", "XH", "0H", "3D", "4C"}, {"", diagnostic::invalid_card + "XH\n", 0}},
+    {{"AS", "KD", "2C", "9H", "AS"}, {"", diagnostic::duplicate + "AS\n", 0}},
+    {{"", "2H", "3D", "4C", "5S"}, {"", diagnostic::invalid_card + "\n", 0}},
 };
 
 // A verdict that did not reach its stream is not a success. A failed
@@ -369,15 +370,15 @@ TEST(Cli, NoWriteFollowsAFailedOne)
 		int status;
 	} cases[] = {
 	    {royal, {Sink::full, Sink::capture, true},
-		{{1, "Royal flush\n"}, {2, "handix: write error\n"}}, 1},
+		{{1, verdict::royal_flush}, {2, diagnostic::write_error}}, 1},
 	    {royal, {Sink::gone_pipe, Sink::full, true},
-		{{1, "Royal flush\n"}, {2, "handix: write error\n"}}, 1},
-	    {royal, {Sink::capture, Sink::full, true}, {{1, "Royal flush\n"}}, 0},
+		{{1, verdict::royal_flush}, {2, diagnostic::write_error}}, 1},
+	    {royal, {Sink::capture, Sink::full, true}, {{1, verdict::royal_flush}}, 0},
 	    {{"2H", "XH", "0H", "3D", "4C"}, {Sink::capture, Sink::full, true},
-		{{2, "Invalid card: "}}, 1},
+		{{2, diagnostic::invalid_card}}, 1},
 	    {{"AS", "KD", "2C", "9H", "AS"}, {Sink::capture, Sink::gone_pipe, true},
-		{{2, "Duplicate cards: "}}, 1},
-	    {{}, {Sink::full, Sink::gone_pipe, true}, {{2, usage}}, 1},
+		{{2, diagnostic::duplicate}}, 1},
+	    {{}, {Sink::full, Sink::gone_pipe, true}, {{2, diagnostic::usage}}, 1},
 	};
 	for (const auto &c : cases) {
 		Outcome o;
@@ -401,22 +402,19 @@ TEST(Extremes, LongestCardTexts)
 	const std::string big(longest_argument, 'A');
 	const std::string bad = " " + std::string(longest_argument - 2, 'K') + "H";
 	check({
-	    {{big, "3D", "4C", "5S", "8H"}, {"", "Invalid card: " + big + "\n", 0}},
-	    {{big, big, big, big, big}, {"", "Invalid card: " + big + "\n", 0}},
-	    {{"2H", "3D", "4C", "5S", bad}, {"", "Invalid card: " + bad + "\n", 0}},
+	    {{big, "3D", "4C", "5S", "8H"}, {"", diagnostic::invalid_card + big + "\n", 0}},
+	    {{big, big, big, big, big}, {"", diagnostic::invalid_card + big + "\n", 0}},
+	    {{"2H", "3D", "4C", "5S", bad}, {"", diagnostic::invalid_card + bad + "\n", 0}},
 	    {{padded("10H"), padded("JH"), padded("QH"), padded("KH"), padded("AH")},
-		{"Royal flush\n", "", 0}},
+		{verdict::royal_flush, "", 0}},
 	    {{padded("AS"), "KD", "2C", "9H", padded("AS")},
-		{"", "Duplicate cards: " + padded("AS") + "\n", 0}},
+		{"", diagnostic::duplicate + padded("AS") + "\n", 0}},
 	});
 }
 
 // Every byte value as a card text alone, after a rank and before a suit.
 TEST(Extremes, EveryByteValue)
 {
-	const std::vector<std::string> categories = {"Royal flush\n", "Straight flush\n",
-	    "Four of a kind\n", "Full house\n", "Flush\n", "Straight\n", "Three of a kind\n",
-	    "Two pair\n", "One pair\n", "No pair\n"};
 	for (int b = 1; b < 256; b++) {
 		std::string c(1, static_cast<char>(b));
 		for (const std::string &card : {c, "2" + c, c + "H"}) {
@@ -424,8 +422,9 @@ TEST(Extremes, EveryByteValue)
 			std::string want = expected_diagnostic(card);
 			if (want.empty()) {
 				EXPECT_EQ(o.err, "") << b << " " << testing::PrintToString(card);
-				EXPECT_NE(std::find(categories.begin(), categories.end(), o.out),
-				    categories.end())
+				EXPECT_NE(std::find(verdict::categories.begin(),
+					      verdict::categories.end(), o.out),
+				    verdict::categories.end())
 				    << b;
 			} else {
 				EXPECT_EQ(o, (Outcome{"", want, 0}))

@@ -8,6 +8,7 @@
 #include "capture.h"
 #include "held.h"
 #include "pk.h"
+#include "verdicts.h"
 
 namespace {
 
@@ -32,47 +33,47 @@ TEST(Evaluate, NamesEachHand)
 {
 	struct {
 		std::vector<std::string> cards;
-		const char *line;
+		std::string line;
 	} cases[] = {
-	    {{"10H", "JH", "QH", "KH", "AH"}, "Royal flush\n"},
-	    {{"AH", "KH", "QH", "JH", "10H"}, "Royal flush\n"},
-	    {{" 10H", "JH", "QH\t", "\nKH\r", "AH "}, "Royal flush\n"},
+	    {{"10H", "JH", "QH", "KH", "AH"}, verdict::royal_flush},
+	    {{"AH", "KH", "QH", "JH", "10H"}, verdict::royal_flush},
+	    {{" 10H", "JH", "QH\t", "\nKH\r", "AH "}, verdict::royal_flush},
 	    // With a 2 in the hand the ace is low, before or after the 2.
-	    {{"AH", "2H", "3H", "4H", "5H"}, "Straight flush\n"},
-	    {{"5H", "4H", "3H", "2H", "AH"}, "Straight flush\n"},
-	    {{"9S", "10S", "JS", "QS", "KS"}, "Straight flush\n"},
-	    {{"AS", "2D", "3H", "4C", "5S"}, "Straight\n"},
-	    {{"AS", "5D", "4C", "3H", "2S"}, "Straight\n"},
-	    {{"10D", "JH", "QS", "KC", "AD"}, "Straight\n"},
+	    {{"AH", "2H", "3H", "4H", "5H"}, verdict::straight_flush},
+	    {{"5H", "4H", "3H", "2H", "AH"}, verdict::straight_flush},
+	    {{"9S", "10S", "JS", "QS", "KS"}, verdict::straight_flush},
+	    {{"AS", "2D", "3H", "4C", "5S"}, verdict::straight},
+	    {{"AS", "5D", "4C", "3H", "2S"}, verdict::straight},
+	    {{"10D", "JH", "QS", "KC", "AD"}, verdict::straight},
 	    // No wrap-around past the king.
-	    {{"KH", "AH", "2H", "3H", "4H"}, "Flush\n"},
-	    {{"KS", "AD", "2C", "3H", "4S"}, "No pair\n"},
-	    {{"QS", "KD", "AH", "2C", "3S"}, "No pair\n"},
-	    {{"AS", "KS", "QS", "JS", "9S"}, "Flush\n"},
+	    {{"KH", "AH", "2H", "3H", "4H"}, verdict::flush},
+	    {{"KS", "AD", "2C", "3H", "4S"}, verdict::no_pair},
+	    {{"QS", "KD", "AH", "2C", "3S"}, verdict::no_pair},
+	    {{"AS", "KS", "QS", "JS", "9S"}, verdict::flush},
 	    // Several aces with a 2 all count low.
-	    {{"AS", "AD", "2C", "7H", "9S"}, "One pair\n"},
-	    {{"AS", "2D", "AH", "7C", "9S"}, "One pair\n"},
-	    {{"AS", "AD", "AH", "2C", "2D"}, "Full house\n"},
-	    {{"AH", "AC", "AD", "AS", "2H"}, "Four of a kind\n"},
+	    {{"AS", "AD", "2C", "7H", "9S"}, verdict::one_pair},
+	    {{"AS", "2D", "AH", "7C", "9S"}, verdict::one_pair},
+	    {{"AS", "AD", "AH", "2C", "2D"}, verdict::full_house},
+	    {{"AH", "AC", "AD", "AS", "2H"}, verdict::four_of_a_kind},
 	    // Four of a kind wherever the fifth card stands.
-	    {{"7S", "7D", "7H", "7C", "KS"}, "Four of a kind\n"},
-	    {{"KS", "7S", "7D", "7H", "7C"}, "Four of a kind\n"},
-	    {{"2S", "7S", "7D", "7H", "7C"}, "Four of a kind\n"},
-	    {{"7S", "2S", "7D", "7H", "7C"}, "Four of a kind\n"},
-	    {{"AH", " AH", "AC", "AD", "AS"}, "Four of a kind\n"},
-	    {{"3S", "3D", "3H", "9C", "9S"}, "Full house\n"},
-	    {{"9C", "9S", "3S", "3D", "3H"}, "Full house\n"},
-	    {{"5S", "5D", "5H", "8C", "KS"}, "Three of a kind\n"},
-	    {{"2S", "KD", "8H", "KC", "KS"}, "Three of a kind\n"},
-	    {{"5S", "5D", "8H", "8C", "KS"}, "Two pair\n"},
-	    {{"KS", "8C", "5S", "8H", "5D"}, "Two pair\n"},
-	    {{"2H", "5H", "9H", "JH", "KH"}, "Flush\n"},
-	    {{"2C", "3D", "4H", "5S", "7C"}, "No pair\n"},
+	    {{"7S", "7D", "7H", "7C", "KS"}, verdict::four_of_a_kind},
+	    {{"KS", "7S", "7D", "7H", "7C"}, verdict::four_of_a_kind},
+	    {{"2S", "7S", "7D", "7H", "7C"}, verdict::four_of_a_kind},
+	    {{"7S", "2S", "7D", "7H", "7C"}, verdict::four_of_a_kind},
+	    {{"AH", " AH", "AC", "AD", "AS"}, verdict::four_of_a_kind},
+	    {{"3S", "3D", "3H", "9C", "9S"}, verdict::full_house},
+	    {{"9C", "9S", "3S", "3D", "3H"}, verdict::full_house},
+	    {{"5S", "5D", "5H", "8C", "KS"}, verdict::three_of_a_kind},
+	    {{"2S", "KD", "8H", "KC", "KS"}, verdict::three_of_a_kind},
+	    {{"5S", "5D", "8H", "8C", "KS"}, verdict::two_pair},
+	    {{"KS", "8C", "5S", "8H", "5D"}, verdict::two_pair},
+	    {{"2H", "5H", "9H", "JH", "KH"}, verdict::flush},
+	    {{"2C", "3D", "4H", "5S", "7C"}, verdict::no_pair},
 	    // The digit 1 is a rank of its own, equal to a low ace.
-	    {{"1H", "2D", "3C", "4S", "5H"}, "Straight\n"},
-	    {{"1H", "AS", "2D", "3C", "4S"}, "One pair\n"},
-	    {{"1H", "AS", "KD", "QC", "JH"}, "No pair\n"},
-	    {{"1H", "1D", "AS", "KD", "QC"}, "One pair\n"},
+	    {{"1H", "2D", "3C", "4S", "5H"}, verdict::straight},
+	    {{"1H", "AS", "2D", "3C", "4S"}, verdict::one_pair},
+	    {{"1H", "AS", "KD", "QC", "JH"}, verdict::no_pair},
+	    {{"1H", "1D", "AS", "KD", "QC"}, verdict::one_pair},
 	};
 	for (const auto &c : cases) {
 		std::string name;
@@ -168,16 +169,16 @@ TEST(Deck, EveryHandReproducesThePokerFrequencies)
 	std::map<std::string, long> count;
 	for_each_hand([&](const char *const *av) { count[classify(av)]++; });
 	std::map<std::string, long> want = {
-	    {"Royal flush\n", 4},
-	    {"Straight flush\n", 36},
-	    {"Four of a kind\n", 624},
-	    {"Full house\n", 3744},
-	    {"Flush\n", 5108},
-	    {"Straight\n", 10200},
-	    {"Three of a kind\n", 54912},
-	    {"Two pair\n", 123552},
-	    {"One pair\n", 1098240},
-	    {"No pair\n", 1302540},
+	    {verdict::royal_flush, 4},
+	    {verdict::straight_flush, 36},
+	    {verdict::four_of_a_kind, 624},
+	    {verdict::full_house, 3744},
+	    {verdict::flush, 5108},
+	    {verdict::straight, 10200},
+	    {verdict::three_of_a_kind, 54912},
+	    {verdict::two_pair, 123552},
+	    {verdict::one_pair, 1098240},
+	    {verdict::no_pair, 1302540},
 	};
 	EXPECT_EQ(count, want);
 }

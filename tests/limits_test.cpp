@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "harness.h"
+#include "verdicts.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ TEST(Limits, EveryRunGivesItsVerdictOrTheMemoryLine)
 	    {"2H", "3D", "4C", "5S", right_aligned("1 H")},
 	    {right_aligned("AS\n"), "KD", "2C", "9H", right_aligned("AS\n")},
 	};
-	const Outcome exhausted{"", "handix: memory exhausted\n", 1};
+	const Outcome exhausted{"", diagnostic::memory_exhausted, 1};
 	for (const auto &h : hands) {
 		const Outcome normal = run_handix(h);
 		int started = 0, verdicts = 0;
