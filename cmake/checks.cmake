@@ -39,10 +39,11 @@ endif()
 set(configured -G Ninja)
 foreach(v CMAKE_BUILD_TYPE CMAKE_C_COMPILER CMAKE_CXX_COMPILER CMAKE_C_FLAGS CMAKE_CXX_FLAGS
 		CMAKE_C_FLAGS_RELEASE CMAKE_CXX_FLAGS_RELEASE CMAKE_EXE_LINKER_FLAGS
-		HANDIX_STATIC HANDIX_MUSL HANDIX_MUSL_REQUIRED HANDIX_COVERAGE)
+		CMAKE_COMPILE_WARNING_AS_ERROR HANDIX_STATIC HANDIX_MUSL HANDIX_MUSL_REQUIRED
+		HANDIX_COVERAGE)
 	list(APPEND configured "-D${v}=${${v}}")
 endforeach()
-list(APPEND configured -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DHANDIX_TESTS=OFF)
+list(APPEND configured -DHANDIX_TESTS=OFF)
 if(NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
 	handix_check(build-faults build bash ${checks}/build-faults.sh ${PROJECT_SOURCE_DIR}
 		${configured})
@@ -159,7 +160,7 @@ foreach(a ${HANDIX_ARCHS})
 	set(tests ${a}:machine ${a}:hardening ${a}:package)
 	foreach(t cli_test alloc_fault_test)
 		handix_check(${a}:${t} ${a} bash ${checks}/suite.sh $<TARGET_FILE:${t}>
-			${tree}/handix ${tree}/handix_failing_alloc "${emulator}")
+			"${fact_${a}_machine}" ${tree}/handix ${tree}/handix_failing_alloc "${emulator}")
 		list(APPEND tests ${a}:${t})
 	endforeach()
 	set_tests_properties(${tests} PROPERTIES FIXTURES_REQUIRED ${a})

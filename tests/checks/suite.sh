@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
-# suite.sh SUITE PROGRAM FAILING-COPY [EMULATOR [SKIPPABLE]]: runs the
-# GoogleTest binary SUITE against PROGRAM and its failing-allocation copy,
-# started under EMULATOR where one is given, and fails unless the suite
-# said it ran that PROGRAM, every case it lists ran, and each passed or was
-# skipped; a skip is allowed only for a case whose full name matches the
-# extended regex SKIPPABLE.
+# suite.sh SUITE MACHINE PROGRAM FAILING-COPY [EMULATOR [SKIPPABLE]]: runs
+# the GoogleTest binary SUITE against PROGRAM and its failing-allocation
+# copy, both binaries of MACHINE as file(1) names it, started under
+# EMULATOR where one is given, and fails unless every case the suite lists
+# ran, each passed or was skipped, and the suite said it ran that PROGRAM;
+# a skip is allowed only for a case whose full name matches the extended
+# regex SKIPPABLE.
 set -uo pipefail
-suite=$1 program=$2 failing=$3
-emulator=${4:-}
-skippable=${5:-}
+suite=$1 machine=$2 program=$3 failing=$4
+emulator=${5:-}
+skippable=${6:-}
 name=${suite##*/}
 fail() { echo "suite: $name against $program: $*"; exit 1; }
 [ -x "$suite" ] || fail "no suite $suite"
 [ -e "$program" ] && [ -e "$failing" ] || fail "no program to test: $program, $failing"
+for bin in "$program" "$failing"; do
+	[[ "$(file -b "$bin")" == *"$machine"* ]] || fail "$bin is not a $machine binary"
+done
+[ -z "$emulator" ] || command -v "$emulator" >/dev/null || fail "no emulator $emulator"
 listed=$("$suite" --gtest_list_tests | grep -c '^  ')
 [ "$listed" -gt 0 ] || fail "the suite lists no case"
 log=$(mktemp)
@@ -22,13 +27,13 @@ HANDIX_PROGRAM=$program HANDIX_FAILING_ALLOC=$failing HANDIX_EMULATOR=$emulator 
 status=$?
 cat "$log"
 [ "$status" = 0 ] || fail "status $status"
-grep -qxF "program under test: $program${emulator:+ under $emulator}" "$log" ||
-	fail "the suite does not say it ran $program${emulator:+ under $emulator}"
 ran=$(sed -n 's/^\[==========\] \([0-9]*\) tests\{0,1\} from .* ran\..*/\1/p' "$log")
 passed=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\{0,1\}\..*/\1/p' "$log")
 skipped=$(sed -n 's/^\[  SKIPPED \] \([0-9]*\) tests\{0,1\}, listed below:.*/\1/p' "$log")
 [ "$ran" = "$listed" ] || fail "${ran:-no} cases ran of the $listed it lists"
 [ "$((passed + ${skipped:-0}))" = "$listed" ] || fail "$passed passed and ${skipped:-0} skipped of $listed"
+grep -qxF "program under test: $program${emulator:+ under $emulator}" "$log" ||
+	fail "the suite does not say it ran $program${emulator:+ under $emulator}"
 while read -r case; do
 	[ -n "$skippable" ] && grep -qE -- "$skippable" <<<"$case" || fail "$case was skipped"
 done < <(sed -n 's/^\[  SKIPPED \] \([A-Za-z0-9_/.]*\).*/\1/p' "$log" | grep -v '^[0-9]* tests\{0,1\},' | grep '\.')
