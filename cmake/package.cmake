@@ -23,13 +23,13 @@ add_custom_command(OUTPUT ${gz}
 	COMMENT "Compressing the manual page and the changelog")
 add_custom_target(handix_docs ALL DEPENDS ${gz})
 
-# First of all rules: note which of handix's directories this install
-# creates, so that uninstall removes them again and nothing that was there
-# before (cmake/install-dirs.cmake).
-set(HANDIX_MANIFEST ${PROJECT_BINARY_DIR}/install_manifest.txt)
+# First and last of all rules: record what this install adds into its
+# prefix, the directories it creates included, so that uninstall removes
+# them again and nothing that was there before (cmake/install-dirs.cmake).
 set(dirs ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_MANDIR}/man1 ${CMAKE_INSTALL_DOCDIR})
-install(CODE "set(HANDIX_MANIFEST \"${HANDIX_MANIFEST}\")
-set(HANDIX_INSTALL_DIRS \"${dirs}\")")
+install(CODE "set(HANDIX_RECORDS \"${PROJECT_BINARY_DIR}\")
+set(HANDIX_INSTALL_DIRS \"${dirs}\")
+set(HANDIX_INSTALL_STEP begin)")
 install(SCRIPT cmake/install-dirs.cmake)
 
 install(TARGETS handix RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -40,10 +40,13 @@ install(FILES pkg/copyright ${PROJECT_BINARY_DIR}/changelog.gz
 install(FILES pkg/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
 	RENAME handix COMPONENT deb EXCLUDE_FROM_ALL)
 
+install(CODE "set(HANDIX_INSTALL_STEP record)")
+install(SCRIPT cmake/install-dirs.cmake)
+
 add_custom_target(uninstall
-	COMMAND ${CMAKE_COMMAND} "-DHANDIX_MANIFEST=${HANDIX_MANIFEST}"
+	COMMAND ${CMAKE_COMMAND} "-DHANDIX_RECORDS=${PROJECT_BINARY_DIR}"
 		-P ${PROJECT_SOURCE_DIR}/cmake/uninstall.cmake
-	COMMENT "Removing what the last install from this folder added"
+	COMMENT "Removing what the installs from this folder added, in every prefix"
 	VERBATIM)
 
 set(CPACK_GENERATOR DEB)

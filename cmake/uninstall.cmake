@@ -1,48 +1,124 @@
-# cmake -DHANDIX_MANIFEST=FILE -P uninstall.cmake: removes every file that
-# the install recorded in FILE, then each directory recorded with a
-# trailing slash (those that install and the earlier ones into the same
-# prefix created), deepest first, where it is empty now. A directory that
-# holds anything else stays. The manifest goes last, so a second uninstall
-# finds nothing to do.
-if(NOT EXISTS "${HANDIX_MANIFEST}")
+# cmake -DHANDIX_RECORDS=FOLDER -P uninstall.cmake: undoes every install
+# recorded in the build folder FOLDER, into whichever prefix
+# (install-dirs.cmake): removes each recorded file, then each recorded
+# directory, deepest first, where it is empty now. A directory that holds
+# anything else stays. A record whose every entry is gone goes too, so a
+# second uninstall finds nothing to do. What this user may not remove
+# stays in its record, and is named with the command that removes it.
+cmake_minimum_required(VERSION 3.25)
+set(folder "${HANDIX_RECORDS}")
+# A [, ], * or ? in the folder's name is taken literally.
+string(REGEX REPLACE "([][*?])" "[\\1]" pattern "${folder}")
+file(GLOB records "${pattern}/handix-install-*.txt")
+if(records STREQUAL "")
 	message(STATUS "handix: nothing to uninstall: no install from this folder is recorded")
 	return()
 endif()
-file(STRINGS "${HANDIX_MANIFEST}" entries)
+
+# rmdir removes a directory only while it is empty, and neither it nor rm
+# stops the script where it may not remove.
 set(dirs "")
 set(failed "")
-foreach(entry IN LISTS entries)
-	if(entry MATCHES "/$")
-		list(APPEND dirs "${entry}")
-	elseif(EXISTS "${entry}" OR IS_SYMLINK "${entry}")
-		file(REMOVE "${entry}")
-		if(EXISTS "${entry}" OR IS_SYMLINK "${entry}")
-			list(APPEND failed "${entry}")
-		else()
-			message(STATUS "Removed: ${entry}")
+foreach(record IN LISTS records)
+	file(STRINGS "${record}" entries)
+	foreach(entry IN LISTS entries)
+		if(NOT entry MATCHES "^/")
+			continue()
+		elseif(entry MATCHES "/$")
+			list(APPEND dirs "${entry}")
+		elseif(EXISTS "${entry}" OR IS_SYMLINK "${entry}")
+			execute_process(COMMAND rm -f -- "${entry}" OUTPUT_QUIET ERROR_QUIET)
+			if(EXISTS "${entry}" OR IS_SYMLINK "${entry}")
+				list(APPEND failed "${entry}")
+			else()
+				message(STATUS "Removed: ${entry}")
+			endif()
 		endif()
-	endif()
+	endforeach()
 endforeach()
 # Longer paths are deeper: sorted in descending order, a directory comes
-# before its parent.
+# before its parent, whichever install recorded them.
+list(REMOVE_DUPLICATES dirs)
 list(SORT dirs ORDER DESCENDING)
 foreach(dir IN LISTS dirs)
-	# A [, ], * or ? in the path is taken literally, or a directory that
-	# holds files would look empty.
-	string(REGEX REPLACE "([][*?])" "[\\1]" pattern "${dir}")
-	file(GLOB inside LIST_DIRECTORIES true "${pattern}*")
-	if(IS_DIRECTORY "${dir}" AND inside STREQUAL "")
-		file(REMOVE_RECURSE "${dir}")
-		if(IS_DIRECTORY "${dir}")
-			list(APPEND failed "${dir}")
-		else()
+	if(IS_DIRECTORY "${dir}" AND NOT IS_SYMLINK "${dir}")
+		execute_process(COMMAND rmdir -- "${dir}" OUTPUT_QUIET ERROR_QUIET)
+		if(NOT IS_DIRECTORY "${dir}")
 			message(STATUS "Removed: ${dir}")
+			continue()
+		endif()
+		# Empty and still there: this user may not remove it.
+		execute_process(COMMAND find "${dir}" -maxdepth 0 -empty
+			OUTPUT_VARIABLE empty ERROR_QUIET)
+		if(NOT empty STREQUAL "")
+			list(APPEND failed "${dir}")
 		endif()
 	endif()
 endforeach()
-if(failed)
-	list(JOIN failed ", " failed)
-	message(FATAL_ERROR "handix: could not remove ${failed}: uninstall as the user who "
-		"installed (sudo for a system-wide install)")
+# A directory left where it holds only what this user may not remove goes
+# once that does.
+foreach(dir IN LISTS dirs)
+	if(IS_DIRECTORY "${dir}")
+		foreach(entry IN LISTS failed)
+			string(FIND "${entry}" "${dir}" at)
+			if(at EQUAL 0)
+				list(APPEND failed "${dir}")
+				break()
+			endif()
+		endforeach()
+	endif()
+endforeach()
+
+# Each record keeps what is left of it.
+execute_process(COMMAND id -un OUTPUT_VARIABLE user OUTPUT_STRIP_TRAILING_WHITESPACE)
+set(left "")
+foreach(record IN LISTS records)
+	file(STRINGS "${record}" entries)
+	set(kept "")
+	set(prefix "")
+	foreach(entry IN LISTS entries)
+		if(entry MATCHES "^# (.*)")
+			set(prefix "${CMAKE_MATCH_1}")
+		elseif(entry IN_LIST failed)
+			list(APPEND kept "${entry}")
+		endif()
+	endforeach()
+	# Files first: they are what the user looks for.
+	set(kept_dirs "${kept}")
+	list(FILTER kept EXCLUDE REGEX "/$")
+	list(FILTER kept_dirs INCLUDE REGEX "/$")
+	list(APPEND kept ${kept_dirs})
+	file(REMOVE "${record}")
+	if(kept STREQUAL "")
+		continue()
+	endif()
+	list(JOIN kept "\n" lines)
+	file(WRITE "${record}" "# ${prefix}\n${lines}\n")
+	list(GET kept 0 first)
+	string(REGEX REPLACE "/$" "" first "${first}")
+	get_filename_component(parent "${first}" DIRECTORY)
+	execute_process(COMMAND stat -c %U -- "${parent}"
+		OUTPUT_VARIABLE owner OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+	list(APPEND left "${owner}")
+	list(JOIN kept ", " kept)
+	message(NOTICE "handix: left in ${prefix}, as ${user} may not remove them: ${kept}")
+endforeach()
+if(left STREQUAL "")
+	file(REMOVE "${folder}/install_manifest.txt")
+	return()
 endif()
-file(REMOVE "${HANDIX_MANIFEST}")
+list(REMOVE_DUPLICATES left)
+set(shown "${folder}")
+if(shown MATCHES "[^A-Za-z0-9_./+-]")
+	string(REPLACE "'" "'\\''" shown "${shown}")
+	set(shown "'${shown}'")
+endif()
+set(command "cmake --build ${shown} --target uninstall")
+if(left STREQUAL "root" AND NOT user STREQUAL "root")
+	set(how "sudo ${command}")
+else()
+	list(JOIN left " or " left)
+	set(how "${command}, as ${left}, who installed them")
+endif()
+message(NOTICE "handix: to remove what is left: ${how}")
+message(FATAL_ERROR "handix: uninstall left what ${user} may not remove")
