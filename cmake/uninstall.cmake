@@ -41,7 +41,7 @@ endforeach()
 list(REMOVE_DUPLICATES dirs)
 list(SORT dirs ORDER DESCENDING)
 foreach(dir IN LISTS dirs)
-	if(IS_DIRECTORY "${dir}" AND NOT IS_SYMLINK "${dir}")
+	if(IS_DIRECTORY "${dir}")
 		execute_process(COMMAND rmdir -- "${dir}" OUTPUT_QUIET ERROR_QUIET)
 		if(NOT IS_DIRECTORY "${dir}")
 			message(STATUS "Removed: ${dir}")
@@ -55,8 +55,8 @@ foreach(dir IN LISTS dirs)
 		endif()
 	endif()
 endforeach()
-# A directory left where it holds only what this user may not remove goes
-# once that does.
+# A directory that stays for what this user may not remove stays recorded,
+# to go with it.
 foreach(dir IN LISTS dirs)
 	if(IS_DIRECTORY "${dir}")
 		foreach(entry IN LISTS failed)
