@@ -88,9 +88,7 @@ handix_check(hardening:package-of-another-binary "hardening;package" bash
 set_tests_properties(hardening:package-of-another-binary PROPERTIES
 	PASS_REGULAR_EXPRESSION "hardening: ${deb} holds another binary than")
 handix_check(manual docs sh ${checks}/manual.sh ${PROJECT_BINARY_DIR}/handix.1)
-if(EXISTS ${checks}/manwidth.sh)
-	handix_check(manual:width docs bash ${checks}/manwidth.sh ${PROJECT_BINARY_DIR}/handix.1)
-endif()
+handix_check(manual:width docs bash ${checks}/manwidth.sh ${PROJECT_BINARY_DIR}/handix.1)
 
 # Every machine of cmake/arch/: the README's table, and where this Debian
 # release ships its musl (HANDIX_ARCHS), its build from nothing, the
