@@ -11,6 +11,8 @@
 #   HANDIX_FILE_MACHINE     the machine as file(1) names it in its binaries
 #   HANDIX_NATIVE_ON        optional: host processors whose kernel may run
 #                           its binaries itself (x86_64 runs i686 ones)
+#   HANDIX_DEBIAN           the Debian releases that ship its musl-dev, by
+#                           VERSION_ID of /etc/os-release ("12 13")
 # The build is the static musl binary for that machine, from musl-dev:ARCH
 # (cmake/musl.cmake).
 set(CMAKE_SYSTEM_NAME Linux)
