@@ -73,6 +73,10 @@ if(NOT HANDIX_CHECKS)
 endif()
 
 # The package of this tree, and the documents.
+handix_require(HANDIX_LINTIAN lintian lintian "the package checks")
+handix_require(HANDIX_FILE file file "the machine checks")
+handix_require(HANDIX_MANDOC mandoc mandoc "the manual checks")
+handix_require(HANDIX_MAN man man-db "the manual checks")
 execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE host_arch
 	OUTPUT_STRIP_TRAILING_WHITESPACE)
 set(deb ${PROJECT_BINARY_DIR}/handix_${PROJECT_VERSION}_${host_arch}.deb)
