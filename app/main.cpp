@@ -10,6 +10,9 @@
 int
 main(int argc, char **argv)
 {
+#ifdef _WIN32
+	pk_binmode();
+#endif
 	if (argc != 6) {
 		/* The fixed text, "./handix" and the twice-written [card3] included. */
 		pk_printerr("usage: ./handix [card1] [card3] [card3] [card4] [card5]\n");

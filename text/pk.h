@@ -59,6 +59,8 @@ void pk_printerr(const char *s);
 int pk_insertion_sort(const char **v, int n);
 /* Writes prefix, detail, line feed to standard error; a line feed inside detail becomes \\n. */
 void pk_printdiag(const char *prefix, const char *detail);
+/* Windows only: standard output and standard error write their bytes unchanged. */
+void pk_binmode(void);
 
 /* Hand evaluation. */
 
