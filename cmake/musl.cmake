@@ -1,3 +1,11 @@
+# A Windows build (cmake/windows/) is against the system's msvcrt.dll.
+if(WIN32)
+	set(HANDIX_MUSL_COMPILE "")
+	set(HANDIX_MUSL_LINK "")
+	set(HANDIX_LIBC msvcrt CACHE INTERNAL "The C library the program links against")
+	message(STATUS "handix: the static Windows exe, against msvcrt.dll (no musl)")
+	return()
+endif()
 # With HANDIX_MUSL on, the program's targets (and only they: see
 # handix_program) are compiled against the target's musl, from Debian's
 # musl-dev for that architecture, through the driver profile it ships

@@ -13,6 +13,9 @@ include(cmake/musl.cmake)
 # by the C++ driver, which adds its runtime itself.
 set(CMAKE_CXX_IMPLICIT_LINK_LIBRARIES "")
 set(HANDIX_GUARD ${PROJECT_SOURCE_DIR}/cmake/undefined-symbol)
+if(WIN32 AND HANDIX_SYMBOL_PREFIX)
+	set(HANDIX_GUARD ${PROJECT_SOURCE_DIR}/cmake/windows/undefined-symbol)
+endif()
 check_linker_flag(C "-Wl,--error-handling-script=${HANDIX_GUARD}" HANDIX_HAVE_GUARD_SCRIPT)
 
 # The program's hardening is what takes effect in a static musl binary,
@@ -32,6 +35,25 @@ check_linker_flag(C "-Wl,--error-handling-script=${HANDIX_GUARD}" HANDIX_HAVE_GU
 set(HANDIX_HARDENING -fstack-protector-strong)
 if(HANDIX_LIBC STREQUAL "musl")
 	list(APPEND HANDIX_MUSL_LINK -Wl,-z,norelro)
+endif()
+# A Windows exe (cmake/windows/) has no segments: what its loader applies
+# is in the PE header. Relocation to a random base, a 64-bit one where the
+# image is PE32+, and no execution of data pages, named although the
+# linker sets them by default. The stack protector's check and canary come
+# from libssp, which the driver links in for -fstack-protector-strong.
+# The image records no link time, so the same sources link the same bytes.
+# tests/checks/pe-hardening.sh proves these on the exe.
+set(HANDIX_WINDOWS_LINK "")
+if(WIN32)
+	set(HANDIX_WINDOWS_LINK -fstack-protector-strong -Wl,--dynamicbase -Wl,--nxcompat
+		-Wl,--no-insert-timestamp)
+	if(HANDIX_HIGH_ENTROPY_VA)
+		list(APPEND HANDIX_WINDOWS_LINK -Wl,--high-entropy-va)
+	endif()
+	# mingw's write takes an unsigned int count; theirs is a pk_strlen,
+	# which is at most INT_MAX.
+	set_source_files_properties(${PROJECT_SOURCE_DIR}/text/pk_printstr.cpp
+		${PROJECT_SOURCE_DIR}/text/pk_printerr.cpp PROPERTIES COMPILE_OPTIONS -Wno-conversion)
 endif()
 
 # The routines come from a static library, so that those the program never
@@ -54,7 +76,7 @@ function(handix_executable name)
 	add_executable(${name} ${ARGN})
 	target_compile_options(${name} PRIVATE -fno-exceptions -fno-rtti ${HANDIX_MUSL_COMPILE}
 		${HANDIX_HARDENING})
-	target_link_options(${name} PRIVATE ${HANDIX_MUSL_LINK})
+	target_link_options(${name} PRIVATE ${HANDIX_MUSL_LINK} ${HANDIX_WINDOWS_LINK})
 	set_target_properties(${name} PROPERTIES LINKER_LANGUAGE C)
 	if(HANDIX_STATIC OR HANDIX_LIBC STREQUAL "musl")
 		target_link_options(${name} PRIVATE -static)

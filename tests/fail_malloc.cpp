@@ -19,10 +19,13 @@ stop_failing(void)
 }
 
 // Exit handlers run before the destructors that write coverage data.
+// The count starts here: a Windows C runtime allocates before it runs
+// the constructors, at the start of main.
 __attribute__((constructor)) static void
 start(void)
 {
 	const char *e = getenv("HANDIX_FAIL_MALLOC");
+	calls = 0;
 	fail_at = e != nullptr ? atol(e) : 0;
 	atexit(stop_failing);
 }
