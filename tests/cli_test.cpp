@@ -19,6 +19,17 @@
 
 namespace {
 
+// Whether a text holds a byte above 127, which Windows passes through
+// the system's code page.
+bool
+has_high_byte(const std::string &s)
+{
+	return std::any_of(s.begin(), s.end(), [](char c) { return (c & 0x80) != 0; });
+}
+
+const char *const code_page = "Windows passes a byte above 127 through the system's code page";
+const char *const no_strace = "strace traces wine, not the write calls of the Windows exe";
+
 struct Case {
 	std::vector<std::string> args;
 	Outcome want;
@@ -142,12 +153,19 @@ TEST(Cli, FirstCardTextIsCheckedExactly)
 	    {" XH\n", card + " XH\\n\n"},
 	    {"1\nH", rank + "1\\n\n"},
 	};
+	bool left_out = false;
 	for (const auto &c : cases) {
+		if (windows_program() && has_high_byte(c.card)) {
+			left_out = true;
+			continue;
+		}
 		Outcome o = run_handix({c.card, "3D", "4C", "5S", "8H"});
 		Outcome want =
 		    c.err.empty() ? Outcome{verdict::no_pair, "", 0} : Outcome{"", c.err, 0};
 		EXPECT_EQ(o, want) << testing::PrintToString(c.card);
 	}
+	if (left_out)
+		GTEST_SKIP() << "the texts with a byte above 127 are left out: " << code_page;
 }
 
 TEST(Cli, OnlyTheFirstBadCardIsReported)
@@ -230,6 +248,8 @@ traced_writes(const std::vector<std::string> &args, Outcome &o, const Streams &s
 // three calls, prefix, detail and line feed; a category line is one.
 TEST(Cli, EachTextIsOneWriteCall)
 {
+	if (windows_program())
+		GTEST_SKIP() << no_strace;
 	struct {
 		std::vector<std::string> args;
 		Writes want;
@@ -347,13 +367,17 @@ TEST(Cli, FailedWriteIsNotASuccess)
 }
 
 // SIGPIPE keeps its default action: a reader that has gone ends the run.
+// Windows has no such signal: there the write fails, as into a full file.
 TEST(Cli, BrokenPipeEndsTheRunBySignal)
 {
 	for (const auto &c : each_outcome) {
 		bool accepted = !c.normal.out.empty();
 		Streams s = accepted ? Streams{Sink::gone_pipe, Sink::capture, false}
 				     : Streams{Sink::capture, Sink::gone_pipe, false};
-		EXPECT_EQ(run_program(program(), c.args, {}, s), (Outcome{"", "", 128 + SIGPIPE}))
+		Outcome want{"", "", 128 + SIGPIPE};
+		if (windows_program())
+			want = accepted ? write_error : Outcome{"", "", 1};
+		EXPECT_EQ(run_program(program(), c.args, {}, s), want)
 		    << testing::PrintToString(c.args);
 	}
 }
@@ -362,6 +386,8 @@ TEST(Cli, BrokenPipeEndsTheRunBySignal)
 // to it has failed.
 TEST(Cli, NoWriteFollowsAFailedOne)
 {
+	if (windows_program())
+		GTEST_SKIP() << no_strace;
 	const std::vector<std::string> royal = {"10H", "JH", "QH", "KH", "AH"};
 	struct {
 		std::vector<std::string> args;
@@ -399,6 +425,8 @@ padded(const std::string &card)
 
 TEST(Extremes, LongestCardTexts)
 {
+	if (windows_program())
+		GTEST_SKIP() << "a Windows command line holds at most 32767 characters";
 	const std::string big(longest_argument, 'A');
 	const std::string bad = " " + std::string(longest_argument - 2, 'K') + "H";
 	check({
@@ -415,7 +443,8 @@ TEST(Extremes, LongestCardTexts)
 // Every byte value as a card text alone, after a rank and before a suit.
 TEST(Extremes, EveryByteValue)
 {
-	for (int b = 1; b < 256; b++) {
+	int last = windows_program() ? 127 : 255;
+	for (int b = 1; b <= last; b++) {
 		std::string c(1, static_cast<char>(b));
 		for (const std::string &card : {c, "2" + c, c + "H"}) {
 			Outcome o = run_handix({card, "3D", "4C", "5S", "9C"});
@@ -432,6 +461,8 @@ TEST(Extremes, EveryByteValue)
 			}
 		}
 	}
+	if (last < 255)
+		GTEST_SKIP() << "the bytes 128 to 255 are left out: " << code_page;
 }
 
 // The programs the suites start are there to start: a wrong path would
@@ -451,6 +482,8 @@ TEST(ProgramUnderTest, IsTheStaticMuslBinary)
 #ifndef HANDIX_MUSL_PROGRAM
 	GTEST_SKIP() << "this tree's program is not built against musl";
 #else
+	if (windows_program())
+		GTEST_SKIP() << "the program under test is a Windows exe, against msvcrt.dll";
 	for (const std::string &p : {program(), failing_alloc_program()}) {
 		std::ifstream in(p, std::ios::binary);
 		const std::string bytes{std::istreambuf_iterator<char>(in), {}};

@@ -99,7 +99,8 @@ struct Streams {
 };
 
 // Runs exe with the given arguments (argv[0] is exe itself), with no shell
-// in between, and extra environment entries appended.
+// in between, and extra environment entries appended. A name without a
+// slash is looked up in PATH, as for HANDIX_EMULATOR=wine.
 inline Outcome
 run(const std::string &exe, const std::vector<std::string> &args,
     const std::vector<std::string> &env = {}, const Streams &streams = {})
@@ -154,7 +155,7 @@ run(const std::string &exe, const std::vector<std::string> &args,
 	pid_t pid;
 	int wst = 0;
 	Outcome o;
-	if (posix_spawn(&pid, exe.c_str(), &fa, &attr, argv.data(), envp.data()) != 0)
+	if (posix_spawnp(&pid, exe.c_str(), &fa, &attr, argv.data(), envp.data()) != 0)
 		o.status = -1;
 	if (streams.ignore_sigpipe)
 		signal(SIGPIPE, saved);
@@ -171,14 +172,50 @@ run(const std::string &exe, const std::vector<std::string> &args,
 	return o;
 }
 
+// Whether HANDIX_EMULATOR is wine (wine, wine64, a path to either).
+inline bool
+under_wine()
+{
+	const char *e = std::getenv("HANDIX_EMULATOR");
+	if (e == nullptr)
+		return false;
+	std::string name = e;
+	name = name.substr(name.find_last_of('/') + 1);
+	return name.rfind("wine", 0) == 0;
+}
+
 // Runs the program, or its copy with failing allocations, as command_line
-// starts it.
+// starts it. Wine now and then fails to start a program, more often when
+// several start at once: status 1 and not a byte on either stream. Under
+// wine such a run, and only such a run, is made again, at most twice; a
+// program that ends that way each time still does so here.
 inline Outcome
 run_program(const std::string &exe, const std::vector<std::string> &args,
     const std::vector<std::string> &env = {}, const Streams &streams = {})
 {
 	std::vector<std::string> cl = command_line(exe, args);
-	return run(cl[0], std::vector<std::string>(cl.begin() + 1, cl.end()), env, streams);
+	std::vector<std::string> rest(cl.begin() + 1, cl.end());
+	Outcome o = run(cl[0], rest, env, streams);
+	for (int again = 0; again < 2 && under_wine() && o == Outcome{"", "", 1}; again++)
+		o = run(cl[0], rest, env, streams);
+	return o;
+}
+
+// Whether the program under test is a Windows exe, as the first bytes of
+// a PE file, "MZ", say. Windows itself passes the arguments through the
+// system's code page, so that a byte above 127 may arrive as another,
+// holds a command line to 32767 characters, has no SIGPIPE, and runs no
+// strace; the tests that rest on those skip, or expect what Windows does.
+inline bool
+windows_program()
+{
+	char mz[2] = {0, 0};
+	int fd = open(program().c_str(), O_RDONLY);
+	if (fd < 0)
+		return false;
+	bool pe = read(fd, mz, sizeof mz) == 2 && mz[0] == 'M' && mz[1] == 'Z';
+	close(fd);
+	return pe;
 }
 
 inline Outcome

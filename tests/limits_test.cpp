@@ -68,6 +68,8 @@ right_aligned(const std::string &card)
 // line or a message of another kind.
 TEST(Limits, EveryRunGivesItsVerdictOrTheMemoryLine)
 {
+	if (windows_program())
+		GTEST_SKIP() << "Windows has no setrlimit: a limit set here binds wine, not the exe";
 	const std::vector<std::vector<std::string>> hands = {
 	    {"10H", "JH", "QH", "KH", "AH"},
 	    {"2H", "X\nH", "0H", "3D", "4C"},
