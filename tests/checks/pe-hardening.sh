@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# pe-hardening.sh EXE OBJDUMP: proves on the Windows exe EXE, with the
+# objdump of its toolchain, the hardening that takes effect in a PE image:
+# relocation to a random base (a 64-bit one in a PE32+ image), no execution
+# of data pages, and the stack protector in the program's own functions.
+# Each failure names the property that does not hold.
+set -euo pipefail
+exe=$1
+objdump=$2
+fail() { echo "pe-hardening: $exe: $*"; exit 1; }
+
+headers=$("$objdump" -p "$exe") || fail "$objdump cannot read it"
+magic=$(awk '$1 == "Magic" { print $2; exit }' <<<"$headers")
+case "$magic" in
+020b) pe32plus=true ;;
+010b) pe32plus=false ;;
+*) fail "not a PE image (magic '$magic')" ;;
+esac
+flags=$(awk '$1 == "DllCharacteristics" { print $2; exit }' <<<"$headers")
+[ -n "$flags" ] || fail "no DllCharacteristics in the PE header"
+bit() { (( (16#$flags & $1) != 0 )); }
+# IMAGE_DLLCHARACTERISTICS_: HIGH_ENTROPY_VA 0x20, DYNAMIC_BASE 0x40,
+# NX_COMPAT 0x100.
+bit 0x40 || fail "no DYNAMIC_BASE: the loader keeps it at its fixed base (no ASLR)"
+# A base relocation directory of size 0 leaves the loader nothing to
+# move the image by.
+relocs=$(awk '$1 == "Entry" && $2 == "5" { print $4; exit }' <<<"$headers")
+[ -n "$relocs" ] && (( 16#$relocs > 0 )) ||
+	fail "no base relocations: DYNAMIC_BASE cannot move it (no ASLR)"
+if "$pe32plus"; then
+	bit 0x20 || fail "no HIGH_ENTROPY_VA: its random base stays below 4 GiB"
+fi
+bit 0x100 || fail "no NX_COMPAT: its data pages may execute (no DEP)"
+
+# The program's functions are main and the pk_ routines; the C symbols of
+# 32-bit Windows carry a leading underscore.
+disassembly=$("$objdump" -d --no-show-raw-insn "$exe")
+protected=$(awk '/^[0-9a-f]+ <.*>:$/ { fn = $2 } /<_*_stack_chk_fail>/ { print fn }' <<<"$disassembly" |
+	sort -u | grep -c -e '^<_\?main>' -e '^<_\?_Z[0-9]*pk_' || true)
+[ "$protected" -gt 0 ] || fail "no program function checks its stack (-fstack-protector-strong)"
+echo "pe-hardening: $exe: ASLR$("$pe32plus" && echo " with high entropy"), DEP," \
+	"$protected program functions with the stack protector"
