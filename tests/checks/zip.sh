@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# zip.sh ZIP EXE LICENSE README [EMULATOR...]: proves the Windows zip ZIP
+# (cmake/windows/zip.cmake): its members and their order, handix.exe the
+# same bytes as EXE, LICENSE.txt and README.txt the same text as LICENSE
+# and README with CR LF line ends, MANUAL.txt the manual page as plain
+# text, one time for every member, and that its handix.exe, run under
+# EMULATOR (none: the exe itself), names a sample hand. Each failure
+# names what does not hold.
+set -euo pipefail
+zip=$1
+exe=$2
+licence=$3
+readme=$4
+shift 4
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "zip: $zip: $*"; exit 1; }
+
+[ -f "$zip" ] || fail "no such file"
+names=$(unzip -Z1 "$zip" | tr '\n' ' ') || fail "unzip cannot read it"
+want="handix.exe LICENSE.txt README.txt MANUAL.txt "
+[ "$names" = "$want" ] || fail "holds '$names', not '$want'"
+unzip -q "$zip" -d "$work/x" || fail "cannot be unpacked"
+cmp -s "$work/x/handix.exe" "$exe" || fail "its handix.exe is not $exe"
+for pair in "LICENSE.txt=$licence" "README.txt=$readme"; do
+	m=${pair%%=*}
+	sed 's/$/\r/' "${pair#*=}" >"$work/want"
+	cmp -s "$work/x/$m" "$work/want" || fail "its $m is not ${pair#*=} with CR LF line ends"
+done
+page=$work/x/MANUAL.txt
+[ -s "$page" ] || fail "its MANUAL.txt is empty"
+! grep -q $'[^\r]$\|^$' "$page" || fail "its MANUAL.txt has a line without CR LF"
+! LC_ALL=C grep -q $'[\x01-\x08\x1b\x7f-\xff]' "$page" ||
+	fail "its MANUAL.txt is not plain ASCII text (overstrikes, escapes)"
+grep -q $'^NAME\r$' "$page" && grep -q 'handix' "$page" ||
+	fail "its MANUAL.txt is not the rendered manual page"
+times=$(zipinfo -T "$zip" | awk '/^[-d]/ { print $7 }' | sort -u | wc -l)
+[ "$times" = 1 ] || fail "its members have $times different times"
+
+# Wine now and then fails to start a program: status 1 and no output at
+# all. Only such a run is made again, at most twice.
+for try in 1 2 3; do
+	status=0
+	"$@" "$work/x/handix.exe" 10H JH QH KH AH >"$work/out" 2>"$work/err" || status=$?
+	[ "$status" = 1 ] && [ ! -s "$work/out" ] && [ ! -s "$work/err" ] &&
+		[[ "${1:-}" == *wine* ]] || break
+done
+printf 'Royal flush\n' >"$work/want"
+[ "$status" = 0 ] && cmp -s "$work/out" "$work/want" && [ ! -s "$work/err" ] ||
+	fail "its handix.exe, run ${1:+under $* }on 10H JH QH KH AH, gave status $status," \
+		"'$(head -c 200 "$work/out" | od -An -c | tr -s ' \n' ' ')'" \
+		"and '$(head -c 200 "$work/err")', not 'Royal flush'"
+echo "zip: $zip: ${want% } with the built exe, CR LF text, one time; its exe names Royal flush"
