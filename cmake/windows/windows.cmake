@@ -41,8 +41,18 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 find_program(HANDIX_WINE wine)
 find_program(HANDIX_WINE_LOADER_PATH ${HANDIX_WINE_LOADER} PATHS /usr/lib/wine NO_DEFAULT_PATH)
 if(NOT HANDIX_WINE OR NOT HANDIX_WINE_LOADER_PATH)
-	message(NOTICE "handix: wine not found (the ${HANDIX_WINDOWS} exe runs here "
-		"under it): apt-get install ${HANDIX_WINE_PACKAGES}")
+	# dpkg installs another architecture's packages only once it is added
+	# to dpkg, and apt knows them only after the next update.
+	set(install "apt-get install ${HANDIX_WINE_PACKAGES}")
+	if(HANDIX_WINE_PACKAGES MATCHES ":i386")
+		execute_process(COMMAND dpkg --print-foreign-architectures
+			OUTPUT_VARIABLE foreign ERROR_QUIET)
+		if(NOT foreign MATCHES "(^|\n)i386(\n|$)")
+			set(install "dpkg --add-architecture i386 && apt-get update && ${install}")
+		endif()
+	endif()
+	message(NOTICE "handix: wine's ${HANDIX_WINE_LOADER} not found (the ${HANDIX_WINDOWS} "
+		"exe runs here under it): ${install}")
 	message(FATAL_ERROR "handix: wine is missing")
 endif()
 set(CMAKE_CROSSCOMPILING_EMULATOR ${HANDIX_WINE})
