@@ -167,3 +167,5 @@ foreach(a ${HANDIX_ARCHS})
 	endforeach()
 	set_tests_properties(${tests} PROPERTIES FIXTURES_REQUIRED ${a})
 endforeach()
+
+include(${PROJECT_SOURCE_DIR}/cmake/windows/checks.cmake)

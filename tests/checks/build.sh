@@ -1,10 +1,13 @@
 #!/bin/sh
-# build.sh SOURCE TREE TOOLCHAIN: the README's command for another
-# machine, from nothing: the release preset in TREE with the toolchain file
-# TOOLCHAIN, then the program, its failing-allocation copy and the
-# package.
+# build.sh SOURCE TREE TOOLCHAIN [TARGET...]: the README's command for
+# another machine, from nothing: the release preset in TREE with the
+# toolchain file TOOLCHAIN, then the TARGETs, by default the program, its
+# failing-allocation copy and the package.
 set -eu
-rm -rf "$2"
-cd "$1"
-cmake --preset release -B "$2" --toolchain "$3"
-cmake --build "$2" --target all handix_failing_alloc package
+src=$1 tree=$2 toolchain=$3
+shift 3
+[ "$#" -gt 0 ] || set -- all handix_failing_alloc package
+rm -rf "$tree"
+cd "$src"
+cmake --preset release -B "$tree" --toolchain "$toolchain"
+cmake --build "$tree" --target "$@"

@@ -22,8 +22,9 @@ listed=$("$suite" --gtest_list_tests | grep -c '^  ')
 [ "$listed" -gt 0 ] || fail "the suite lists no case"
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
+# Not --gtest_brief: it names no skipped case, and counts them otherwise.
 HANDIX_PROGRAM=$program HANDIX_FAILING_ALLOC=$failing HANDIX_EMULATOR=$emulator \
-	"$suite" --gtest_brief=1 >"$log" 2>&1
+	"$suite" >"$log" 2>&1
 status=$?
 cat "$log"
 [ "$status" = 0 ] || fail "status $status"

@@ -1,0 +1,76 @@
+# The checks of the Windows builds, in the ci tree (cmake/checks.cmake):
+# for each toolchain file of cmake/windows/ whose facts list this Debian
+# release (HANDIX_WINDOWS_BUILDS), its build from nothing, a wine prefix
+# of its own, the exe's machine and hardening, its build's refusals, the
+# zip, and the suites that start the program, run against its exe under
+# wine.
+file(GLOB toolchains ${PROJECT_SOURCE_DIR}/cmake/windows/win*.cmake)
+list(REMOVE_ITEM toolchains ${PROJECT_SOURCE_DIR}/cmake/windows/windows.cmake)
+file(STRINGS /etc/os-release release REGEX "^VERSION_ID=")
+string(REGEX REPLACE "^VERSION_ID=\"?([^\"]*)\"?$" "\\1" release "${release}")
+set(builds "")
+foreach(toolchain ${toolchains})
+	get_filename_component(w ${toolchain} NAME_WE)
+	handix_facts(${toolchain} f)
+	if(NOT f_HANDIX_WINDOWS STREQUAL w)
+		message(FATAL_ERROR "handix: cmake/windows/${w}.cmake names the build ${f_HANDIX_WINDOWS}")
+	endif()
+	string(REPLACE " " ";" releases "${f_HANDIX_DEBIAN}")
+	if(release IN_LIST releases)
+		list(APPEND builds ${w})
+	endif()
+	set(fact_${w}_machine "${f_HANDIX_FILE_MACHINE}")
+	set(fact_${w}_triple ${f_HANDIX_MINGW_TRIPLE})
+endforeach()
+set(HANDIX_WINDOWS_BUILDS "${builds}" CACHE STRING
+	"The Windows builds of cmake/windows/ the checks build and run (default: those this Debian release ships the compilers for)")
+message(STATUS "handix: the checks build and run the Windows builds ${HANDIX_WINDOWS_BUILDS}")
+if(HANDIX_WINDOWS_BUILDS)
+	find_program(HANDIX_CHECK_WINE wine)
+endif()
+
+# Suite cases that a Windows exe skips, for what Windows itself does
+# otherwise (tests/harness.h, windows_program).
+set(skippable_cli_test "^(Cli\\.(FirstCardTextIsCheckedExactly|EachTextIsOneWriteCall|NoWriteFollowsAFailedOne)|Extremes\\.(LongestCardTexts|EveryByteValue)|ProgramUnderTest\\.IsTheStaticMuslBinary)$")
+set(skippable_alloc_fault_test "")
+
+foreach(w ${HANDIX_WINDOWS_BUILDS})
+	if(NOT EXISTS ${PROJECT_SOURCE_DIR}/cmake/windows/${w}.cmake)
+		message(FATAL_ERROR "handix: HANDIX_WINDOWS_BUILDS names ${w}, which cmake/windows/ lacks")
+	endif()
+	set(tree ${PROJECT_BINARY_DIR}/windows/${w})
+	set(prefix ${PROJECT_BINARY_DIR}/windows/${w}-wineprefix)
+	set(exe ${tree}/handix.exe)
+	set(wine_env "WINEPREFIX=${prefix};WINEDEBUG=-all")
+	handix_check(${w}:build "${w};build" sh ${PROJECT_SOURCE_DIR}/tests/checks/build.sh
+		${PROJECT_SOURCE_DIR} ${tree} ${PROJECT_SOURCE_DIR}/cmake/windows/${w}.cmake
+		all handix_failing_alloc zip)
+	set_tests_properties(${w}:build PROPERTIES FIXTURES_SETUP ${w})
+	# Made once, before any run: wine makes a missing prefix on its first
+	# start, and runs that start at once race to make it.
+	handix_check(${w}:wineprefix ${w} sh -c
+		"rm -rf \"$1\" && wineboot -i && wineserver -w || (echo \"wineprefix: wine cannot make the prefix $1\" && exit 1)"
+		sh ${prefix})
+	set_tests_properties(${w}:wineprefix PROPERTIES FIXTURES_SETUP ${w}-wine
+		ENVIRONMENT "${wine_env}")
+	handix_check(${w}:machine ${w} sh ${PROJECT_SOURCE_DIR}/tests/checks/machine.sh ${exe}
+		"${fact_${w}_machine}")
+	handix_check(${w}:hardening "${w};hardening" bash
+		${PROJECT_SOURCE_DIR}/tests/checks/pe-hardening.sh ${exe} ${fact_${w}_triple}-objdump)
+	handix_check(${w}:build-faults "${w};build" bash
+		${PROJECT_SOURCE_DIR}/tests/checks/build-faults.sh ${PROJECT_SOURCE_DIR} --preset release
+		--toolchain ${PROJECT_SOURCE_DIR}/cmake/windows/${w}.cmake)
+	set_tests_properties(${w}:machine ${w}:hardening PROPERTIES FIXTURES_REQUIRED ${w})
+	handix_check(${w}:zip "${w};package" bash ${PROJECT_SOURCE_DIR}/tests/checks/zip.sh
+		${tree}/handix-${PROJECT_VERSION}-${w}.zip ${exe} ${PROJECT_SOURCE_DIR}/LICENSE
+		${PROJECT_SOURCE_DIR}/README.md ${HANDIX_CHECK_WINE})
+	set(wine_tests ${w}:zip)
+	foreach(t cli_test alloc_fault_test)
+		handix_check(${w}:${t} ${w} bash ${PROJECT_SOURCE_DIR}/tests/checks/suite.sh
+			$<TARGET_FILE:${t}> "${fact_${w}_machine}" ${exe} ${tree}/handix_failing_alloc.exe
+			${HANDIX_CHECK_WINE} "${skippable_${t}}")
+		list(APPEND wine_tests ${w}:${t})
+	endforeach()
+	set_tests_properties(${wine_tests} PROPERTIES FIXTURES_REQUIRED "${w};${w}-wine"
+		ENVIRONMENT "${wine_env}")
+endforeach()
