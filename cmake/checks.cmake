@@ -64,6 +64,8 @@ if(HANDIX_LINT)
 	file(GLOB_RECURSE program_sources RELATIVE ${PROJECT_SOURCE_DIR}
 		${PROJECT_SOURCE_DIR}/app/*.cpp ${PROJECT_SOURCE_DIR}/hand/*.cpp
 		${PROJECT_SOURCE_DIR}/cards/*.cpp ${PROJECT_SOURCE_DIR}/text/*.cpp)
+	# Built for Windows only, against headers that Linux lacks.
+	list(REMOVE_ITEM program_sources text/pk_binmode.cpp)
 	handix_check(tidy lint ${HANDIX_CLANG_TIDY} -p ${PROJECT_BINARY_DIR} --quiet
 		--warnings-as-errors=* ${program_sources})
 endif()

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -326,6 +327,65 @@ TEST(Harness, EmulatorStartsTheProgram)
 	Outcome o;
 	EXPECT_EQ(traced_writes(args, o), (Writes{{1, line}}));
 	EXPECT_EQ(o, (Outcome{line, "", 0}));
+}
+
+// Under an emulator named wine, and only there, a run that wine failed to
+// start is made again, three starts at most; any other outcome is the
+// run's own. A script stands in for the emulator: it counts its starts
+// and fails silently until the start UNTIL, which prints "ok".
+TEST(Harness, OnlyAWineStartFailureIsRetried)
+{
+	const std::string wine_says =
+	    "Application could not be started, or no application associated with the "
+	    "specified file.\nShellExecuteEx failed: Internal error.\n\n";
+	const struct {
+		Outcome o;
+		bool failure;
+	} outcomes[] = {
+	    {{"", "", 1}, true},
+	    {{wine_says, "", 1}, true},
+	    {{"", "", 0}, false},
+	    {{"", "", 2}, false},
+	    {{"", diagnostic::write_error, 1}, false},
+	    {{wine_says, "x", 1}, false},
+	    {{"Royal flush\n", "", 1}, false},
+	    {{"x" + wine_says, "", 1}, false},
+	};
+	for (const auto &c : outcomes)
+		EXPECT_EQ(wine_start_failure(c.o), c.failure) << c.o;
+
+	char dir[] = "/tmp/handix-emulator-XXXXXX";
+	ASSERT_NE(mkdtemp(dir), nullptr);
+	const std::string d = dir, starts = d + "/starts";
+	const std::string script = "#!/bin/sh\necho >>" + starts + "\n[ $(wc -l <" + starts +
+	    ") -ge \"$UNTIL\" ] || exit 1\necho ok\n";
+	const struct {
+		std::string emulator;
+		int until;
+		Outcome want;
+		int starts;
+	} cases[] = {
+	    {"wine", 2, {"ok\n", "", 0}, 2},
+	    {"wine64", 3, {"ok\n", "", 0}, 3},
+	    {"wine", 4, {"", "", 1}, 3},
+	    {"qemu-x", 2, {"", "", 1}, 1},
+	};
+	for (const auto &c : cases) {
+		const std::string path = d + "/" + c.emulator;
+		std::ofstream(path) << script;
+		chmod(path.c_str(), 0755);
+		unlink(starts.c_str());
+		EmulatorSetting e(path.c_str());
+		Outcome o = run_program("/p/handix.exe", {}, {"UNTIL=" + std::to_string(c.until)});
+		EXPECT_EQ(o, c.want) << c.emulator << " until " << c.until;
+		std::ifstream in(starts);
+		const std::string lines{std::istreambuf_iterator<char>(in), {}};
+		EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), c.starts)
+		    << c.emulator << " until " << c.until;
+		unlink(path.c_str());
+	}
+	unlink(starts.c_str());
+	rmdir(dir);
 }
 
 const Outcome write_error{"", diagnostic::write_error, 1};

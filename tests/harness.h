@@ -184,11 +184,22 @@ under_wine()
 	return name.rfind("wine", 0) == 0;
 }
 
+// Wine now and then fails to start a program, more often when several
+// start at once: status 1 and not a byte on either stream, or status 1 and
+// wine's own line that it could not start it on standard output.
+inline bool
+wine_start_failure(const Outcome &o)
+{
+	const std::string wine_says =
+	    "Application could not be started, or no application associated with the "
+	    "specified file.\n";
+	return o.status == 1 && o.err.empty() && (o.out.empty() || o.out.rfind(wine_says, 0) == 0);
+}
+
 // Runs the program, or its copy with failing allocations, as command_line
-// starts it. Wine now and then fails to start a program, more often when
-// several start at once: status 1 and not a byte on either stream. Under
-// wine such a run, and only such a run, is made again, at most twice; a
-// program that ends that way each time still does so here.
+// starts it. Under wine a run that ended as wine_start_failure describes,
+// and only such a run, is made again, at most twice; a program that ends
+// that way each time still does so here.
 inline Outcome
 run_program(const std::string &exe, const std::vector<std::string> &args,
     const std::vector<std::string> &env = {}, const Streams &streams = {})
@@ -196,7 +207,7 @@ run_program(const std::string &exe, const std::vector<std::string> &args,
 	std::vector<std::string> cl = command_line(exe, args);
 	std::vector<std::string> rest(cl.begin() + 1, cl.end());
 	Outcome o = run(cl[0], rest, env, streams);
-	for (int again = 0; again < 2 && under_wine() && o == Outcome{"", "", 1}; again++)
+	for (int again = 0; again < 2 && under_wine() && wine_start_failure(o); again++)
 		o = run(cl[0], rest, env, streams);
 	return o;
 }

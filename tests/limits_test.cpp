@@ -69,7 +69,7 @@ right_aligned(const std::string &card)
 TEST(Limits, EveryRunGivesItsVerdictOrTheMemoryLine)
 {
 	if (windows_program())
-		GTEST_SKIP() << "Windows has no setrlimit: a limit set here binds wine, not the exe";
+		GTEST_SKIP() << "Windows has no setrlimit: a limit set here binds wine";
 	const std::vector<std::vector<std::string>> hands = {
 	    {"10H", "JH", "QH", "KH", "AH"},
 	    {"2H", "X\nH", "0H", "3D", "4C"},

@@ -38,12 +38,14 @@ times=$(zipinfo -T "$zip" | awk '/^[-d]/ { print $7 }' | sort -u | wc -l)
 [ "$times" = 1 ] || fail "its members have $times different times"
 
 # Wine now and then fails to start a program: status 1 and no output at
-# all. Only such a run is made again, at most twice.
+# all, or only its own line that it could not. Only such a run is made
+# again, at most twice.
 for try in 1 2 3; do
 	status=0
 	"$@" "$work/x/handix.exe" 10H JH QH KH AH >"$work/out" 2>"$work/err" || status=$?
-	[ "$status" = 1 ] && [ ! -s "$work/out" ] && [ ! -s "$work/err" ] &&
-		[[ "${1:-}" == *wine* ]] || break
+	[ "$status" = 1 ] && [ ! -s "$work/err" ] && [[ "${1:-}" == *wine* ]] &&
+		{ [ ! -s "$work/out" ] || grep -q '^Application could not be started' "$work/out"; } ||
+		break
 done
 printf 'Royal flush\n' >"$work/want"
 [ "$status" = 0 ] && cmp -s "$work/out" "$work/want" && [ ! -s "$work/err" ] ||
