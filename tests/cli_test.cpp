@@ -336,8 +336,8 @@ TEST(Harness, EmulatorStartsTheProgram)
 TEST(Harness, OnlyAWineStartFailureIsRetried)
 {
 	const std::string wine_says =
-	    "Application could not be started, or no application associated with the "
-	    "specified file.\nShellExecuteEx failed: Internal error.\n\n";
+	    "Application could not be started, or no application "
+	    "associated with the file.\nShellExecuteEx failed: Internal error.\n";
 	const struct {
 		Outcome o;
 		bool failure;

@@ -190,9 +190,7 @@ under_wine()
 inline bool
 wine_start_failure(const Outcome &o)
 {
-	const std::string wine_says =
-	    "Application could not be started, or no application associated with the "
-	    "specified file.\n";
+	const std::string wine_says = "Application could not be started, or no application ";
 	return o.status == 1 && o.err.empty() && (o.out.empty() || o.out.rfind(wine_says, 0) == 0);
 }
 
