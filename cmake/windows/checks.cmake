@@ -26,7 +26,9 @@ set(HANDIX_WINDOWS_BUILDS "${builds}" CACHE STRING
 	"The Windows builds of cmake/windows/ the checks build and run (default: those this Debian release ships the compilers for)")
 message(STATUS "handix: the checks build and run the Windows builds ${HANDIX_WINDOWS_BUILDS}")
 if(HANDIX_WINDOWS_BUILDS)
-	find_program(HANDIX_CHECK_WINE wine)
+	handix_require(HANDIX_CHECK_WINE wine "wine wine64 wine32:i386" "the Windows checks")
+	handix_require(HANDIX_UNZIP unzip unzip "the Windows zip checks")
+	handix_require(HANDIX_ZIP zip zip "the Windows zip")
 endif()
 
 # Suite cases that a Windows exe skips, for what Windows itself does
