@@ -56,7 +56,6 @@ if(NOT HANDIX_WINE OR NOT HANDIX_WINE_LOADER_PATH)
 	message(FATAL_ERROR "handix: wine is missing")
 endif()
 set(CMAKE_CROSSCOMPILING_EMULATOR ${HANDIX_WINE})
-set(HANDIX_EMULATOR "${HANDIX_WINE}" CACHE INTERNAL "The emulator that runs the binaries here")
 set(HANDIX_WINDOWS ${HANDIX_WINDOWS} CACHE INTERNAL "The Windows build's name")
 set(HANDIX_HIGH_ENTROPY_VA ${HANDIX_HIGH_ENTROPY_VA} CACHE INTERNAL
 	"Whether the image can take a 64-bit random base")
