@@ -45,7 +45,7 @@ foreach(v CMAKE_BUILD_TYPE CMAKE_C_COMPILER CMAKE_CXX_COMPILER CMAKE_C_FLAGS CMA
 endforeach()
 list(APPEND configured -DHANDIX_TESTS=OFF)
 if(NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
-	handix_check(build-faults build bash ${checks}/build-faults.sh ${PROJECT_SOURCE_DIR}
+	handix_check(build-faults build-faults bash ${checks}/build-faults.sh ${PROJECT_SOURCE_DIR}
 		${configured})
 endif()
 set_tests_properties(examples PROPERTIES LABELS docs)
@@ -158,7 +158,7 @@ foreach(a ${HANDIX_ARCHS})
 	handix_check(${a}:package "${a};package" bash ${checks}/package.sh
 		${tree}/handix_${PROJECT_VERSION}_${a}.deb ${a} ${PROJECT_VERSION} ${HANDIX_MAN_DATE}
 		${HANDIX_EPOCH} ${emulator})
-	handix_check(${a}:build-faults "${a};build" bash ${checks}/build-faults.sh
+	handix_check(${a}:build-faults "${a};build-faults" bash ${checks}/build-faults.sh
 		${PROJECT_SOURCE_DIR} --preset release
 		--toolchain ${PROJECT_SOURCE_DIR}/cmake/arch/${a}.cmake)
 	set(tests ${a}:machine ${a}:hardening ${a}:package)

@@ -59,7 +59,7 @@ foreach(w ${HANDIX_WINDOWS_BUILDS})
 		"${fact_${w}_machine}")
 	handix_check(${w}:hardening "${w};hardening" bash
 		${PROJECT_SOURCE_DIR}/tests/checks/pe-hardening.sh ${exe} ${fact_${w}_triple}-objdump)
-	handix_check(${w}:build-faults "${w};build" bash
+	handix_check(${w}:build-faults "${w};build-faults" bash
 		${PROJECT_SOURCE_DIR}/tests/checks/build-faults.sh ${PROJECT_SOURCE_DIR} --preset release
 		--toolchain ${PROJECT_SOURCE_DIR}/cmake/windows/${w}.cmake)
 	set_tests_properties(${w}:machine ${w}:hardening PROPERTIES FIXTURES_REQUIRED ${w})
