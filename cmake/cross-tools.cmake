@@ -24,3 +24,31 @@ function(handix_emulator var qemu triple processor)
 	find_program(HANDIX_EMULATOR_${qemu} ${qemu})
 	set(${var} ${HANDIX_EMULATOR_${qemu}} PARENT_SCOPE)
 endfunction()
+
+# handix_cross_compiler(LANG BUILD PACKAGE NAME...): CMAKE_<LANG>_COMPILER
+# of a toolchain file, the first NAME found, over the compilers a preset
+# names for the host; none stops configure with one line naming the last
+# NAME and the PACKAGE that provides it.
+function(handix_cross_compiler lang build package)
+	find_program(HANDIX_CROSS_${lang} NAMES ${ARGN})
+	if(NOT HANDIX_CROSS_${lang})
+		list(GET ARGN -1 tool)
+		message(NOTICE "handix: ${tool} not found (the ${build} build): apt-get install ${package}")
+		message(FATAL_ERROR "handix: a cross compiler is missing")
+	endif()
+	set(CMAKE_${lang}_COMPILER ${HANDIX_CROSS_${lang}} CACHE FILEPATH "" FORCE)
+endfunction()
+
+# handix_for_this_release(VAR DEBIAN): VAR is ON where the releases of
+# DEBIAN ("12 13", a toolchain file's HANDIX_DEBIAN) hold this machine's
+# Debian release, the VERSION_ID of /etc/os-release.
+function(handix_for_this_release var debian)
+	file(STRINGS /etc/os-release release REGEX "^VERSION_ID=")
+	string(REGEX REPLACE "^VERSION_ID=\"?([^\"]*)\"?$" "\\1" release "${release}")
+	string(REPLACE " " ";" releases "${debian}")
+	if(release IN_LIST releases)
+		set(${var} ON PARENT_SCOPE)
+	else()
+		set(${var} OFF PARENT_SCOPE)
+	endif()
+endfunction()

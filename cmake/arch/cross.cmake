@@ -18,6 +18,7 @@
 set(CMAKE_SYSTEM_NAME Linux)
 # Debian ships the host's own TRIPLE-gcc in gcc; for another machine it is
 # gcc-TRIPLE, with dashes for underscores (gcc-x86-64-linux-gnu).
+include(${CMAKE_CURRENT_LIST_DIR}/../cross-tools.cmake)
 string(REPLACE "_" "-" package_triple "${HANDIX_GNU_TRIPLE}")
 foreach(lang C CXX)
 	if(lang STREQUAL C)
@@ -25,26 +26,17 @@ foreach(lang C CXX)
 	else()
 		set(driver g++)
 	endif()
-	set(tool ${HANDIX_GNU_TRIPLE}-${driver})
 	if(CMAKE_SYSTEM_PROCESSOR STREQUAL CMAKE_HOST_SYSTEM_PROCESSOR)
 		set(package ${driver})
 	else()
 		set(package ${driver}-${package_triple})
 	endif()
-	find_program(HANDIX_CROSS_${lang} ${tool})
-	if(NOT HANDIX_CROSS_${lang})
-		message(NOTICE "handix: ${tool} not found (the ${HANDIX_DEB_ARCH} build): "
-			"apt-get install ${package}")
-		message(FATAL_ERROR "handix: a cross compiler is missing")
-	endif()
-	# Over the compilers a preset names for the host.
-	set(CMAKE_${lang}_COMPILER ${HANDIX_CROSS_${lang}} CACHE FILEPATH "" FORCE)
+	handix_cross_compiler(${lang} ${HANDIX_DEB_ARCH} ${package} ${HANDIX_GNU_TRIPLE}-${driver})
 endforeach()
 
 # CMake's own emulator variable, empty where this machine runs the
 # binaries itself; the tests and the checks of the host tree start them
 # through it.
-include(${CMAKE_CURRENT_LIST_DIR}/../cross-tools.cmake)
 handix_emulator(emulator ${HANDIX_QEMU} ${HANDIX_GNU_TRIPLE} ${CMAKE_SYSTEM_PROCESSOR}
 	${HANDIX_NATIVE_ON})
 if(emulator)

@@ -14,6 +14,7 @@
 # The build is a static exe against the system's msvcrt.dll, with no C++
 # runtime (cmake/program.cmake), and a zip of it (cmake/windows/zip.cmake).
 set(CMAKE_SYSTEM_NAME Windows)
+include(${CMAKE_CURRENT_LIST_DIR}/../cross-tools.cmake)
 # The win32 compilers use the system's threads, not winpthreads, which a
 # static exe would carry.
 foreach(lang C CXX)
@@ -22,15 +23,8 @@ foreach(lang C CXX)
 	else()
 		set(driver g++)
 	endif()
-	find_program(HANDIX_CROSS_${lang}
-		NAMES ${HANDIX_MINGW_TRIPLE}-${driver}-win32 ${HANDIX_MINGW_TRIPLE}-${driver})
-	if(NOT HANDIX_CROSS_${lang})
-		message(NOTICE "handix: ${HANDIX_MINGW_TRIPLE}-${driver} not found (the "
-			"${HANDIX_WINDOWS} build): apt-get install ${HANDIX_MINGW_PACKAGE}")
-		message(FATAL_ERROR "handix: a cross compiler is missing")
-	endif()
-	# Over the compilers a preset names for the host.
-	set(CMAKE_${lang}_COMPILER ${HANDIX_CROSS_${lang}} CACHE FILEPATH "" FORCE)
+	handix_cross_compiler(${lang} ${HANDIX_WINDOWS} ${HANDIX_MINGW_PACKAGE}
+		${HANDIX_MINGW_TRIPLE}-${driver}-win32 ${HANDIX_MINGW_TRIPLE}-${driver})
 endforeach()
 set(CMAKE_FIND_ROOT_PATH /usr/${HANDIX_MINGW_TRIPLE})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
