@@ -47,9 +47,10 @@ foreach(w ${HANDIX_WINDOWS_BUILDS})
 		all handix_failing_alloc zip)
 	set_tests_properties(${w}:build PROPERTIES FIXTURES_SETUP ${w})
 	# Made once, before any run: wine makes a missing prefix on its first
-	# start, and runs that start at once race to make it.
+	# start, and runs that start at once race to make it. Wine makes the
+	# prefix only in a folder that exists.
 	handix_check(${w}:wineprefix ${w} sh -c
-		"rm -rf \"$1\" && wineboot -i && wineserver -w || (echo \"wineprefix: wine cannot make the prefix $1\" && exit 1)"
+		"rm -rf \"$1\" && mkdir -p \"\${1%/*}\" && wineboot -i && wineserver -w || (echo \"wineprefix: wine cannot make the prefix $1\" && exit 1)"
 		sh ${prefix})
 	set_tests_properties(${w}:wineprefix PROPERTIES FIXTURES_SETUP ${w}-wine
 		ENVIRONMENT "${wine_env}")
