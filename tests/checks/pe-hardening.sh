@@ -2,8 +2,9 @@
 # pe-hardening.sh EXE OBJDUMP: proves on the Windows exe EXE, with the
 # objdump of its toolchain, the hardening that takes effect in a PE image:
 # relocation to a random base (a 64-bit one in a PE32+ image), no execution
-# of data pages, and the stack protector in the program's own functions.
-# Each failure names the property that does not hold.
+# of data pages, and the stack protector in the program's own functions;
+# and that it is static, importing only the system's own DLLs. Each failure
+# names the property that does not hold.
 set -euo pipefail
 exe=$1
 objdump=$2
@@ -32,6 +33,16 @@ if "$pe32plus"; then
 fi
 bit 0x100 || fail "no NX_COMPAT: its data pages may execute (no DEP)"
 
+# A static exe needs no DLL of the toolchain's (libstdc++, libgcc,
+# libssp, winpthread) beside it: only those every Windows has.
+dlls=$(sed -n 's/^\tDLL Name: //p' <<<"$headers" | sort | paste -sd ' ')
+for dll in $dlls; do
+	case $dll in
+	KERNEL32.dll | msvcrt.dll | ADVAPI32.dll) ;;
+	*) fail "not static: it imports $dll, which Windows does not ship" ;;
+	esac
+done
+
 # The program's functions are main and the pk_ routines; the C symbols of
 # 32-bit Windows carry a leading underscore.
 disassembly=$("$objdump" -d --no-show-raw-insn "$exe")
@@ -39,4 +50,4 @@ protected=$(awk '/^[0-9a-f]+ <.*>:$/ { fn = $2 } /<_*_stack_chk_fail>/ { print f
 	sort -u | grep -c -e '^<_\?main>' -e '^<_\?_Z[0-9]*pk_' || true)
 [ "$protected" -gt 0 ] || fail "no program function checks its stack (-fstack-protector-strong)"
 echo "pe-hardening: $exe: ASLR$("$pe32plus" && echo " with high entropy"), DEP," \
-	"$protected program functions with the stack protector"
+	"$protected program functions with the stack protector, static (imports $dlls)"
