@@ -7,11 +7,17 @@
  * leave untouched. Nothing is released: every block lives until the
  * process ends.
  */
+#ifdef _WIN32
+/* Windows passes UTF-16 text: the stages get the UTF-8 bytes Linux passes. */
+extern "C" int
+wmain(int argc, wchar_t **wargv)
+{
+	pk_binmode();
+	char **argv = pk_utf8_argv(argc, wargv);
+#else
 int
 main(int argc, char **argv)
 {
-#ifdef _WIN32
-	pk_binmode();
 #endif
 	if (argc != 6) {
 		/* The fixed text, "./handix" and the twice-written [card3] included. */

@@ -42,11 +42,13 @@ endif()
 # linker sets them by default. The stack protector's check and canary come
 # from libssp, which the driver links in for -fstack-protector-strong.
 # The image records no link time, so the same sources link the same bytes.
-# tests/checks/pe-hardening.sh proves these on the exe.
+# tests/checks/pe-hardening.sh proves these on the exe. The entry point is
+# wmain (-municode), which takes the arguments as the UTF-16 text Windows
+# holds, not as the system's code page maps them.
 set(HANDIX_WINDOWS_LINK "")
 if(WIN32)
-	set(HANDIX_WINDOWS_LINK -fstack-protector-strong -Wl,--dynamicbase -Wl,--nxcompat
-		-Wl,--no-insert-timestamp)
+	set(HANDIX_WINDOWS_LINK -municode -fstack-protector-strong -Wl,--dynamicbase
+		-Wl,--nxcompat -Wl,--no-insert-timestamp)
 	if(HANDIX_HIGH_ENTROPY_VA)
 		list(APPEND HANDIX_WINDOWS_LINK -Wl,--high-entropy-va)
 	endif()

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -20,15 +21,42 @@
 
 namespace {
 
-// Whether a text holds a byte above 127, which Windows passes through
-// the system's code page.
+// Whether a text is valid UTF-8: each character in its shortest form, no
+// surrogate, none past U+10FFFF. A Windows command line holds UTF-16 text,
+// so only such a text reaches a Windows program as the same bytes.
 bool
-has_high_byte(const std::string &s)
+is_utf8(const std::string &s)
 {
-	return std::any_of(s.begin(), s.end(), [](char c) { return (c & 0x80) != 0; });
+	for (std::size_t i = 0; i < s.size();) {
+		auto b = static_cast<unsigned char>(s[i]);
+		std::size_t n = 0;
+		if (b < 0x80)
+			n = 1;
+		else if (b >= 0xC2 && b <= 0xDF)
+			n = 2;
+		else if (b >= 0xE0 && b <= 0xEF)
+			n = 3;
+		else if (b >= 0xF0 && b <= 0xF4)
+			n = 4;
+		if (n == 0 || i + n > s.size())
+			return false;
+		unsigned long c = n == 1 ? b : b & (0x7F >> n);
+		for (std::size_t k = 1; k < n; k++) {
+			auto t = static_cast<unsigned char>(s[i + k]);
+			if ((t & 0xC0) != 0x80)
+				return false;
+			c = (c << 6) | (t & 0x3F);
+		}
+		if ((n == 3 && (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF))) ||
+		    (n == 4 && (c < 0x10000 || c > 0x10FFFF)))
+			return false;
+		i += n;
+	}
+	return true;
 }
 
-const char *const code_page = "Windows passes a byte above 127 through the system's code page";
+const char *const code_page = "a Windows command line holds text: bytes that are not UTF-8 have no "
+			      "form there";
 const char *const no_strace = "strace traces wine, not the write calls of the Windows exe";
 
 struct Case {
@@ -156,7 +184,7 @@ TEST(Cli, FirstCardTextIsCheckedExactly)
 	};
 	bool left_out = false;
 	for (const auto &c : cases) {
-		if (windows_program() && has_high_byte(c.card)) {
+		if (windows_program() && !is_utf8(c.card)) {
 			left_out = true;
 			continue;
 		}
@@ -166,7 +194,30 @@ TEST(Cli, FirstCardTextIsCheckedExactly)
 		EXPECT_EQ(o, want) << testing::PrintToString(c.card);
 	}
 	if (left_out)
-		GTEST_SKIP() << "the texts with a byte above 127 are left out: " << code_page;
+		GTEST_SKIP() << "the texts that are not UTF-8 are left out: " << code_page;
+}
+
+// Text outside ASCII is never part of a card, wherever it stands: as a
+// rank, as a suit, or around the card in place of whitespace. Each is
+// echoed as the bytes it was passed in, on Windows too, and at the first
+// and the last position alike.
+TEST(Cli, TextOutsideAsciiIsNeverACard)
+{
+	// Full-width digits and letters, suit symbols, accented letters,
+	// combining marks, no-break, ideographic and zero-width spaces, the
+	// playing-card ace of spades and an emoji, the replacement character.
+	const std::vector<std::string> texts = {"\uFF11\uFF10H", "\uFF21H", "A\uFF28", "10\u2665",
+	    "A\u2660", "K\u2666", "Q\u2663", "10\u2661", "\u00C1S", "2\u00E9", "\u00E9H",
+	    "A\u0301H", "AH\u0301", "\u00A0AH", "AH\u00A0", "\u300010H", "10H\u3000", "\U0001F0A1",
+	    "A\U0001F0A1", "10H\U0001F642", "\u200BKS", "\uFFFDH"};
+	for (const auto &t : texts) {
+		const Outcome want{"", diagnostic::invalid_card + t + "\n", 0};
+		EXPECT_EQ(run_handix({t, "JH", "QH", "KH", "AH"}), want) << t;
+		EXPECT_EQ(run_handix({"10H", "JH", "QH", "KH", t}), want) << t;
+	}
+	// The count is checked before any text.
+	EXPECT_EQ(run_handix({"\uFF11\uFF10H", "JH", "QH", "KH", "AH", "\u2665"}),
+	    (Outcome{"", diagnostic::usage, 0}));
 }
 
 TEST(Cli, OnlyTheFirstBadCardIsReported)
@@ -522,7 +573,7 @@ TEST(Extremes, EveryByteValue)
 		}
 	}
 	if (last < 255)
-		GTEST_SKIP() << "the bytes 128 to 255 are left out: " << code_page;
+		GTEST_SKIP() << "the bytes 128 to 255 alone are left out: " << code_page;
 }
 
 // The programs the suites start are there to start: a wrong path would

@@ -211,10 +211,10 @@ run_program(const std::string &exe, const std::vector<std::string> &args,
 }
 
 // Whether the program under test is a Windows exe, as the first bytes of
-// a PE file, "MZ", say. Windows itself passes the arguments through the
-// system's code page, so that a byte above 127 may arrive as another,
-// holds a command line to 32767 characters, has no SIGPIPE, and runs no
-// strace; the tests that rest on those skip, or expect what Windows does.
+// a PE file, "MZ", say. A Windows command line holds UTF-16 text, so bytes
+// that are not UTF-8 cannot be passed, and 32767 characters at most;
+// Windows has no SIGPIPE, and strace does not see the exe's write calls.
+// The tests that rest on those skip, or expect what Windows does.
 inline bool
 windows_program()
 {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdlib>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -208,6 +209,68 @@ TEST(InsertionSort, OrdersByLengthStablyAndCountsExchanges)
 	EXPECT_EQ(pk_insertion_sort(one, 0), 0);
 	EXPECT_EQ(pk_insertion_sort(one, 1), 0);
 	EXPECT_STREQ(one[0], "q");
+}
+
+// The UTF-16 text Windows passes as the UTF-8 bytes Linux passes: each
+// length of encoding, a pair of surrogates, and every unit that is no
+// character on its own.
+TEST(Utf8, EncodesUtf16AsLinuxPassesTheSameText)
+{
+	struct {
+		std::vector<wchar_t> in;
+		const char *want;
+	} cases[] = {
+	    {{}, ""},
+	    {{L'1', L'0', L'H'}, "10H"},
+	    {{0x7F, 0x80}, "\x7f\xc2\x80"},
+	    {{0xE9, L'H'}, "\xc3\xa9H"},
+	    {{0x7FF, 0x800}, "\xdf\xbf\xe0\xa0\x80"},
+	    {{0xFF11, 0xFF10, L'H'}, "\xef\xbc\x91\xef\xbc\x90H"},
+	    {{L'A', 0xFF28}, "A\xef\xbc\xa8"},
+	    {{L'1', L'0', 0x2665}, "10\xe2\x99\xa5"},
+	    {{0x3000, L'K', L'S'}, "\xe3\x80\x80KS"},
+	    {{0xFFFF}, "\xef\xbf\xbf"},
+	    // U+1F0A1, the ace of spades, and U+10FFFF, the last character.
+	    {{0xD83C, 0xDCA1}, "\xf0\x9f\x82\xa1"},
+	    {{0xDBFF, 0xDFFF}, "\xf4\x8f\xbf\xbf"},
+	    // A lone surrogate, high or low, at the end or before another unit.
+	    {{L'A', 0xD83C}, "A\xef\xbf\xbd"},
+	    {{0xD83C, L'S'}, "\xef\xbf\xbdS"},
+	    {{0xDCA1, L'S'}, "\xef\xbf\xbdS"},
+	    {{0xDCA1, 0xD83C}, "\xef\xbf\xbd\xef\xbf\xbd"},
+	    {{0xD83C, 0xD83C, 0xDCA1}, "\xef\xbf\xbd\xf0\x9f\x82\xa1"},
+	};
+	for (auto &c : cases) {
+		std::vector<wchar_t> w = c.in;
+		w.push_back(0);
+		char *s = pk_utf8(w.data());
+		EXPECT_STREQ(s, c.want) << testing::PrintToString(c.want);
+		pk_strdel(&s);
+	}
+	// Only Linux's wider wchar_t holds these: none is a UTF-16 unit.
+	if (sizeof(wchar_t) > 2) {
+		std::vector<wchar_t> w = {static_cast<wchar_t>(0x10000), L'H', -1, 0};
+		char *s = pk_utf8(w.data());
+		EXPECT_STREQ(s, "\xef\xbf\xbdH\xef\xbf\xbd");
+		pk_strdel(&s);
+	}
+}
+
+TEST(Utf8Argv, ConvertsEachArgumentAndEndsInNull)
+{
+	wchar_t a0[] = L"handix.exe", a1[] = {0xFF11, L'H', 0}, a2[] = L"";
+	wchar_t *wargv[] = {a0, a1, a2, nullptr};
+	char **av = pk_utf8_argv(3, wargv);
+	EXPECT_STREQ(av[0], "handix.exe");
+	EXPECT_STREQ(av[1], "\xef\xbc\x91H");
+	EXPECT_STREQ(av[2], "");
+	EXPECT_EQ(av[3], nullptr);
+	for (int i = 0; i < 3; i++)
+		pk_strdel(&av[i]);
+	std::free(static_cast<void *>(av));
+	char **none = pk_utf8_argv(0, wargv);
+	EXPECT_EQ(none[0], nullptr);
+	std::free(static_cast<void *>(none));
 }
 
 } // namespace

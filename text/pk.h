@@ -61,6 +61,10 @@ int pk_insertion_sort(const char **v, int n);
 void pk_printdiag(const char *prefix, const char *detail);
 /* Windows only: standard output and standard error write their bytes unchanged. */
 void pk_binmode(void);
+/* New UTF-8 text of a UTF-16 text; a lone surrogate or a unit above 0xFFFF becomes U+FFFD. */
+char *pk_utf8(const wchar_t *w);
+/* New null-ended vector of the argc texts of wargv, each as pk_utf8 gives it. */
+char **pk_utf8_argv(int argc, wchar_t **wargv);
 
 /* Hand evaluation. */
 

@@ -31,7 +31,7 @@ endif()
 
 # Suite cases that a Windows exe skips, for what Windows itself does
 # otherwise (tests/harness.h, windows_program).
-set(skippable_cli_test "^(Cli\\.(FirstCardTextIsCheckedExactly|EachTextIsOneWriteCall|NoWriteFollowsAFailedOne)|Extremes\\.(LongestCardTexts|EveryByteValue)|ProgramUnderTest\\.IsTheStaticMuslBinary)$")
+set(skippable_cli_test "^(Cli\\.(EachTextIsOneWriteCall|NoWriteFollowsAFailedOne)|Extremes\\.(LongestCardTexts|EveryByteValue)|ProgramUnderTest\\.IsTheStaticMuslBinary)$")
 set(skippable_alloc_fault_test "")
 
 foreach(w ${HANDIX_WINDOWS_BUILDS})
