@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Renders a manual page with man -l and with mandoc at widths from 40 to
 # 200 columns and fails where a hand, five card texts in a row, is split
-# across lines, naming the hand, the renderer and the width. Every
+# across lines or not one space apart, naming the hand, the renderer and
+# the width. Every
 # rendering must show the same hands as the first, so that a page that
 # renders short, or a hand mangled some other way, fails too.
 #   manwidth.sh MANPAGE
@@ -29,15 +30,16 @@ render() {
 }
 
 # The hands of a rendering, one a line: the line the hand starts on, the
-# line it ends on, and its card texts. A card text here is a rank of one
-# or two upper-case letters or digits and a last upper-case letter or
-# digit, or digits and a lower-case letter (10h); punctuation after one
-# ends the hand. A no-break space is a space.
+# line it ends on, whether its card texts stand one space apart there
+# ("single") or not ("wide"), and its card texts. A card text here is a
+# rank of one or two upper-case letters or digits and a last upper-case
+# letter or digit, or digits and a lower-case letter (10h); punctuation
+# after one ends the hand. A no-break space is a space.
 hands() {
 	sed 's/\xc2\xa0/ /g' | awk '
 	function flush() {
 		if (n >= 5)
-			print first, last, hand
+			print first, last, (index(start, hand) ? "single" : "wide"), hand
 		n = 0
 		hand = ""
 	}
@@ -49,8 +51,10 @@ hands() {
 				flush()
 				continue
 			}
-			if (n == 0)
+			if (n == 0) {
 				first = NR
+				start = $0
+			}
 			last = NR
 			hand = hand (n ? " " : "") word
 			n++
@@ -71,11 +75,14 @@ for renderer in man mandoc; do
 			say "$where: no hand found in the rendered page"
 			continue
 		fi
-		while read -r first last hand; do
-			[ "$first" = "$last" ] ||
+		while read -r first last spacing hand; do
+			if [ "$first" != "$last" ]; then
 				say "$where: the hand $hand is split across lines $first and $last"
+			elif [ "$spacing" != single ]; then
+				say "$where: the hand $hand is not one space apart on line $first"
+			fi
 		done <<<"$found"
-		list=$(cut -d' ' -f3- <<<"$found")
+		list=$(cut -d' ' -f4- <<<"$found")
 		if [ -z "$reference" ]; then
 			reference=$list reference_where=$where
 		elif [ "$list" != "$reference" ]; then
@@ -84,5 +91,5 @@ for renderer in man mandoc; do
 		fi
 	done
 done
-[ "$fail" = 0 ] && echo "manwidth: $page: $(wc -l <<<"$reference") hands, none split, with man and mandoc at 40 to 200 columns"
+[ "$fail" = 0 ] && echo "manwidth: $page: $(wc -l <<<"$reference") hands, each whole and one space apart, with man and mandoc at 40 to 200 columns"
 exit "$fail"
