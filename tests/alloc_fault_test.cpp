@@ -32,8 +32,9 @@ TEST(AllocFault, EveryFailedAllocationEndsTheRunCleanly)
 			ASSERT_EQ(o, exhausted) << testing::PrintToString(h) << " allocation " << n;
 		}
 		EXPECT_LT(n, 100) << testing::PrintToString(h);
-		// Only the usage run allocates nothing.
-		EXPECT_EQ(n == 1, h.empty()) << testing::PrintToString(h);
+		// Only the usage run allocates nothing, but on Windows, where every
+		// run first makes its UTF-8 arguments.
+		EXPECT_EQ(n == 1, h.empty() && !windows_program()) << testing::PrintToString(h);
 	}
 }
 
