@@ -123,7 +123,8 @@ foreach(toolchain ${toolchains})
 		set(emulator "none on amd64 (`${f_HANDIX_QEMU}` elsewhere)")
 	endif()
 	string(REPLACE " " ", " debian "${f_HANDIX_DEBIAN}")
-	string(APPEND table "| `${a}` | ${f_HANDIX_DESCRIPTION} | `${f_HANDIX_FILE_MACHINE}` | "
+	string(REPLACE "|" "` or `" says "${f_HANDIX_FILE_MACHINE}")
+	string(APPEND table "| `${a}` | ${f_HANDIX_DESCRIPTION} | `${says}` | "
 		"`${compiler}` | ${emulator} | ${debian} |\n")
 	handix_for_this_release(here "${f_HANDIX_DEBIAN}")
 	if(here)

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # suite.sh SUITE MACHINE PROGRAM FAILING-COPY [EMULATOR [SKIPPABLE]]: runs
 # the GoogleTest binary SUITE against PROGRAM and its failing-allocation
-# copy, both binaries of MACHINE as file(1) names it, started under
-# EMULATOR where one is given, and fails unless every case the suite lists
+# copy, both binaries of MACHINE as file(1) names it (machine.sh), started
+# under EMULATOR where one is given, and fails unless every case it lists
 # ran, each passed or was skipped, and the suite said it ran that PROGRAM;
 # a skip is allowed only for a case whose full name matches the extended
 # regex SKIPPABLE.
@@ -15,7 +15,7 @@ fail() { echo "suite: $name against $program: $*"; exit 1; }
 [ -x "$suite" ] || fail "no suite $suite"
 [ -e "$program" ] && [ -e "$failing" ] || fail "no program to test: $program, $failing"
 for bin in "$program" "$failing"; do
-	[[ "$(file -b "$bin")" == *"$machine"* ]] || fail "$bin is not a $machine binary"
+	sh "${0%/*}/machine.sh" "$bin" "$machine" >/dev/null || fail "$bin is not a $machine binary"
 done
 [ -z "$emulator" ] || command -v "$emulator" >/dev/null || fail "no emulator $emulator"
 listed=$("$suite" --gtest_list_tests | grep -c '^  ')
