@@ -140,7 +140,11 @@ handix_check(machines docs sh ${checks}/machines.sh README.md ${PROJECT_BINARY_D
 
 set(HANDIX_ARCHS "${archs}" CACHE STRING
 	"The machines of cmake/arch/ the checks build and run (default: those this Debian release ships musl for)")
-message(STATUS "handix: the checks build and run ${HANDIX_ARCHS}")
+if(HANDIX_ARCHS)
+	message(STATUS "handix: the checks build and run ${HANDIX_ARCHS}")
+else()
+	message(STATUS "handix: the checks build and run no other machine")
+endif()
 foreach(a ${HANDIX_ARCHS})
 	if(NOT EXISTS ${PROJECT_SOURCE_DIR}/cmake/arch/${a}.cmake)
 		message(FATAL_ERROR "handix: HANDIX_ARCHS names ${a}, which cmake/arch/ lacks")

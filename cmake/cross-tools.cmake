@@ -34,6 +34,11 @@ function(handix_cross_compiler lang build package)
 	if(NOT HANDIX_CROSS_${lang})
 		list(GET ARGN -1 tool)
 		message(NOTICE "handix: ${tool} not found (the ${build} build): apt-get install ${package}")
+		# CMake looks for the build program after a toolchain file that
+		# stops, and would add that it found none.
+		if(CMAKE_GENERATOR STREQUAL "Ninja")
+			find_program(CMAKE_MAKE_PROGRAM NAMES ninja-build ninja)
+		endif()
 		message(FATAL_ERROR "handix: a cross compiler is missing")
 	endif()
 	set(CMAKE_${lang}_COMPILER ${HANDIX_CROSS_${lang}} CACHE FILEPATH "" FORCE)

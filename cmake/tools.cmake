@@ -1,12 +1,43 @@
-# handix_require(VAR NAME PACKAGE WHY): finds the program NAME into VAR, or
-# stops the configure with one line naming it and the Debian package that
-# provides it.
+# handix_require(VAR NAME PACKAGE WHY [PREPARE]): finds the program NAME
+# (or a full path) into VAR, or says in one line that it is missing and
+# the commands that install it: PREPARE, where given, and apt-get install
+# PACKAGE. A configure that misses any stops at its end, once it has named
+# every one, with one line that installs them all.
 function(handix_require var name package why)
 	find_program(${var} ${name})
-	if(NOT ${var})
-		message(NOTICE "handix: ${name} not found (${why}): apt-get install ${package}")
-		message(FATAL_ERROR "handix: a tool is missing")
+	if(${var})
+		return()
 	endif()
+	set(install "apt-get install ${package}")
+	if(ARGN)
+		set(install "${ARGN} && ${install}")
+		set_property(GLOBAL APPEND PROPERTY HANDIX_MISSING_PREPARE "${ARGN}")
+	endif()
+	message(NOTICE "handix: ${name} not found (${why}): ${install}")
+	get_property(missing GLOBAL PROPERTY HANDIX_MISSING)
+	if(NOT missing)
+		cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL handix_stop_if_missing)
+	endif()
+	set_property(GLOBAL APPEND PROPERTY HANDIX_MISSING ${package})
+endfunction()
+
+function(handix_stop_if_missing)
+	get_property(missing GLOBAL PROPERTY HANDIX_MISSING)
+	if(NOT missing)
+		return()
+	endif()
+	list(LENGTH missing n)
+	string(REPLACE " " ";" missing "${missing}")
+	list(REMOVE_DUPLICATES missing)
+	string(REPLACE ";" " " missing "${missing}")
+	get_property(prepare GLOBAL PROPERTY HANDIX_MISSING_PREPARE)
+	list(REMOVE_DUPLICATES prepare)
+	list(APPEND prepare "apt-get install ${missing}")
+	string(REPLACE ";" " && " install "${prepare}")
+	if(n GREATER 1)
+		message(NOTICE "handix: all of them: ${install}")
+	endif()
+	message(FATAL_ERROR "handix: a tool is missing")
 endfunction()
 
 # Before project(): a preset that names a compiler that is not installed
@@ -33,4 +64,6 @@ function(handix_require_compilers)
 		handix_require(HANDIX_FOUND_${lang}_COMPILER "${cc}" "${package}"
 			"the ${lang} compiler this build names")
 	endforeach()
+	# project() cannot go on without them.
+	handix_stop_if_missing()
 endfunction()

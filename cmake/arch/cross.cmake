@@ -8,7 +8,9 @@
 #   CMAKE_SYSTEM_PROCESSOR  the processor, as uname -m names it
 #   HANDIX_QEMU             the qemu-user emulator that runs its binaries on
 #                           a machine of another kind
-#   HANDIX_FILE_MACHINE     the machine as file(1) names it in its binaries
+#   HANDIX_FILE_MACHINE     the machine as file(1) names it in its binaries;
+#                           where the file(1) of its releases word it
+#                           otherwise, each wording, | between them
 #   HANDIX_NATIVE_ON        optional: host processors whose kernel may run
 #                           its binaries itself (x86_64 runs i686 ones)
 #   HANDIX_DEBIAN           the Debian releases that ship its musl-dev, by
@@ -16,20 +18,21 @@
 # The build is the static musl binary for that machine, from musl-dev:ARCH
 # (cmake/musl.cmake).
 set(CMAKE_SYSTEM_NAME Linux)
-# Debian ships the host's own TRIPLE-gcc in gcc; for another machine it is
-# gcc-TRIPLE, with dashes for underscores (gcc-x86-64-linux-gnu).
+# Debian ships the host's own TRIPLE-g++ in g++; for another machine it is
+# g++-TRIPLE, with dashes for underscores (g++-x86-64-linux-gnu). Either
+# brings the C compiler too, so a missing one of the two names that one
+# package.
 include(${CMAKE_CURRENT_LIST_DIR}/../cross-tools.cmake)
 string(REPLACE "_" "-" package_triple "${HANDIX_GNU_TRIPLE}")
+set(package g++-${package_triple})
+if(CMAKE_SYSTEM_PROCESSOR STREQUAL CMAKE_HOST_SYSTEM_PROCESSOR)
+	set(package g++)
+endif()
 foreach(lang C CXX)
 	if(lang STREQUAL C)
 		set(driver gcc)
 	else()
 		set(driver g++)
-	endif()
-	if(CMAKE_SYSTEM_PROCESSOR STREQUAL CMAKE_HOST_SYSTEM_PROCESSOR)
-		set(package ${driver})
-	else()
-		set(package ${driver}-${package_triple})
 	endif()
 	handix_cross_compiler(${lang} ${HANDIX_DEB_ARCH} ${package} ${HANDIX_GNU_TRIPLE}-${driver})
 endforeach()

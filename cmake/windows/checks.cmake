@@ -4,8 +4,9 @@
 # of its own, the exe's machine and hardening, its build's refusals, the
 # zip, and the suites that start the program, run against its exe under
 # wine.
-file(GLOB toolchains ${PROJECT_SOURCE_DIR}/cmake/windows/win*.cmake)
-list(REMOVE_ITEM toolchains ${PROJECT_SOURCE_DIR}/cmake/windows/windows.cmake)
+# The toolchain files are named after their builds, win and a number;
+# the rest of the folder is shared by them.
+file(GLOB toolchains ${PROJECT_SOURCE_DIR}/cmake/windows/win[0-9]*.cmake)
 set(builds "")
 foreach(toolchain ${toolchains})
 	get_filename_component(w ${toolchain} NAME_WE)
@@ -22,11 +23,20 @@ foreach(toolchain ${toolchains})
 endforeach()
 set(HANDIX_WINDOWS_BUILDS "${builds}" CACHE STRING
 	"The Windows builds of cmake/windows/ the checks build and run (default: those this Debian release ships the compilers for)")
-message(STATUS "handix: the checks build and run the Windows builds ${HANDIX_WINDOWS_BUILDS}")
 if(HANDIX_WINDOWS_BUILDS)
-	handix_require(HANDIX_CHECK_WINE wine "wine wine64 wine32:i386" "the Windows checks")
+	message(STATUS "handix: the checks build and run the Windows builds ${HANDIX_WINDOWS_BUILDS}")
+	include(${PROJECT_SOURCE_DIR}/cmake/windows/wine.cmake)
+	handix_require(HANDIX_CHECK_WINE wine "${HANDIX_WINE_PACKAGES}" "the Windows checks"
+		"${HANDIX_WINE_PREPARE}")
+	foreach(loader ${HANDIX_WINE_LOADERS})
+		get_filename_component(l ${loader} NAME)
+		handix_require(HANDIX_CHECK_WINE_LOADER_${l} ${loader} "${HANDIX_WINE_PACKAGES}"
+			"the Windows checks" "${HANDIX_WINE_PREPARE}")
+	endforeach()
 	handix_require(HANDIX_UNZIP unzip unzip "the Windows zip checks")
 	handix_require(HANDIX_ZIP zip zip "the Windows zip")
+else()
+	message(STATUS "handix: the checks build and run no Windows build")
 endif()
 
 # Suite cases that a Windows exe skips, for what Windows itself does
@@ -41,7 +51,11 @@ foreach(w ${HANDIX_WINDOWS_BUILDS})
 	set(tree ${PROJECT_BINARY_DIR}/windows/${w})
 	set(prefix ${PROJECT_BINARY_DIR}/windows/${w}-wineprefix)
 	set(exe ${tree}/handix.exe)
-	set(wine_env "WINEPREFIX=${prefix};WINEDEBUG=-all")
+	# Wine's own lines on standard error are off, the exe's arguments are
+	# read as UTF-8, and wine has the runtime folder that a login session
+	# would give it: without one Debian 13's wine says so on standard error.
+	set(runtime ${PROJECT_BINARY_DIR}/windows/runtime)
+	set(wine_env "WINEPREFIX=${prefix};WINEDEBUG=-all;LC_ALL=C.UTF-8;XDG_RUNTIME_DIR=${runtime}")
 	handix_check(${w}:build "${w};build" sh ${PROJECT_SOURCE_DIR}/tests/checks/build.sh
 		${PROJECT_SOURCE_DIR} ${tree} ${PROJECT_SOURCE_DIR}/cmake/windows/${w}.cmake
 		all handix_failing_alloc zip)
@@ -50,8 +64,8 @@ foreach(w ${HANDIX_WINDOWS_BUILDS})
 	# start, and runs that start at once race to make it. Wine makes the
 	# prefix only in a folder that exists.
 	handix_check(${w}:wineprefix ${w} sh -c
-		"rm -rf \"$1\" && mkdir -p \"\${1%/*}\" && wineboot -i && wineserver -w || (echo \"wineprefix: wine cannot make the prefix $1\" && exit 1)"
-		sh ${prefix})
+		"rm -rf \"$1\" && mkdir -p \"\${1%/*}\" && mkdir -p -m 700 \"$2\" && wineboot -i && wineserver -w || (echo \"wineprefix: wine cannot make the prefix $1\" && exit 1)"
+		sh ${prefix} ${runtime})
 	set_tests_properties(${w}:wineprefix PROPERTIES FIXTURES_SETUP ${w}-wine
 		ENVIRONMENT "${wine_env}")
 	handix_check(${w}:machine ${w} sh ${PROJECT_SOURCE_DIR}/tests/checks/machine.sh ${exe}

@@ -5,9 +5,9 @@
 #   HANDIX_MINGW_TRIPLE     the cross compilers' prefix
 #   HANDIX_MINGW_PACKAGE    the Debian package of those compilers
 #   CMAKE_SYSTEM_PROCESSOR  the processor
-#   HANDIX_WINE_PACKAGES    the Debian packages that run its exe here
-#   HANDIX_WINE_LOADER      the loader of those, in /usr/lib/wine
-#   HANDIX_FILE_MACHINE     the exe as file(1) names it
+#   HANDIX_WINE_LOADER      wine's loader of its exe, in /usr/lib/wine
+#   HANDIX_FILE_MACHINE     the exe as file(1) names it, each release's
+#                           wording, | between them
 #   HANDIX_HIGH_ENTROPY_VA  whether the image can take a 64-bit random base
 #   HANDIX_SYMBOL_PREFIX    what the C symbols of the machine begin with
 #   HANDIX_DEBIAN           the Debian releases that ship those packages
@@ -31,25 +31,26 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 
-# The tests and the zip's check run the exe under wine.
+# Building the exe needs the compilers alone; wine is what runs it here,
+# CMake's emulator of the build where it is installed.
+include(${CMAKE_CURRENT_LIST_DIR}/wine.cmake)
 find_program(HANDIX_WINE wine)
 find_program(HANDIX_WINE_LOADER_PATH ${HANDIX_WINE_LOADER} PATHS /usr/lib/wine NO_DEFAULT_PATH)
-if(NOT HANDIX_WINE OR NOT HANDIX_WINE_LOADER_PATH)
-	# dpkg installs another architecture's packages only once it is added
-	# to dpkg, and apt knows them only after the next update.
-	set(install "apt-get install ${HANDIX_WINE_PACKAGES}")
-	if(HANDIX_WINE_PACKAGES MATCHES ":i386")
-		execute_process(COMMAND dpkg --print-foreign-architectures
-			OUTPUT_VARIABLE foreign ERROR_QUIET)
-		if(NOT foreign MATCHES "(^|\n)i386(\n|$)")
-			set(install "dpkg --add-architecture i386 && apt-get update && ${install}")
-		endif()
-	endif()
-	message(NOTICE "handix: wine's ${HANDIX_WINE_LOADER} not found (the ${HANDIX_WINDOWS} "
-		"exe runs here under it): ${install}")
-	message(FATAL_ERROR "handix: wine is missing")
+if(HANDIX_WINE AND HANDIX_WINE_LOADER_PATH)
+	set(CMAKE_CROSSCOMPILING_EMULATOR ${HANDIX_WINE})
 endif()
-set(CMAKE_CROSSCOMPILING_EMULATOR ${HANDIX_WINE})
+# Said once a configure: the toolchain file is read more than once.
+get_property(said GLOBAL PROPERTY HANDIX_EMULATOR_SAID)
+if(NOT said)
+	set_property(GLOBAL PROPERTY HANDIX_EMULATOR_SAID ON)
+	if(CMAKE_CROSSCOMPILING_EMULATOR)
+		message(STATUS "handix: the ${HANDIX_WINDOWS} exe runs here under ${HANDIX_WINE}")
+	else()
+		message(STATUS "handix: wine's ${HANDIX_WINE_LOADER} not found, so the ${HANDIX_WINDOWS} "
+			"exe builds but cannot run here: ${HANDIX_WINE_PREPARE} && apt-get install "
+			"${HANDIX_WINE_PACKAGES}")
+	endif()
+endif()
 set(HANDIX_WINDOWS ${HANDIX_WINDOWS} CACHE INTERNAL "The Windows build's name")
 set(HANDIX_HIGH_ENTROPY_VA ${HANDIX_HIGH_ENTROPY_VA} CACHE INTERNAL
 	"Whether the image can take a 64-bit random base")

@@ -5,8 +5,25 @@
 # zip the same bytes: every member has the time of HANDIX_EPOCH
 # (cmake/package.cmake) in UTC and a fixed mode, no extra fields (zip -X),
 # and the members come in a fixed order (cmake/windows/zip-make.cmake).
-handix_require(HANDIX_ZIP zip zip "the Windows zip")
-handix_require(HANDIX_MAN man man-db "the manual page as text in the Windows zip")
+# Building the exe needs neither zip nor man: without them the zip target
+# says what it lacks, and fails.
+find_program(HANDIX_ZIP zip)
+find_program(HANDIX_MAN man)
+set(lacks "")
+if(NOT HANDIX_ZIP)
+	list(APPEND lacks zip)
+endif()
+if(NOT HANDIX_MAN)
+	list(APPEND lacks man-db)
+endif()
+if(lacks)
+	string(REPLACE ";" " " lacks "${lacks}")
+	set(says "handix: the zip target needs ${lacks}: apt-get install ${lacks}")
+	message(STATUS "${says}")
+	add_custom_target(zip COMMAND ${CMAKE_COMMAND} -E echo "${says}"
+		COMMAND ${CMAKE_COMMAND} -E false VERBATIM)
+	return()
+endif()
 set(HANDIX_ZIP_FILE ${PROJECT_BINARY_DIR}/handix-${PROJECT_VERSION}-${HANDIX_WINDOWS}.zip)
 add_custom_command(OUTPUT ${HANDIX_ZIP_FILE}
 	COMMAND ${CMAKE_COMMAND} -DZIP=${HANDIX_ZIP} -DMAN=${HANDIX_MAN} -DEPOCH=${HANDIX_EPOCH}
