@@ -25,8 +25,12 @@ pk_utf8(const wchar_t *w)
 	char *s = static_cast<char *>(pk_alloc(size));
 	size_t o = 0;
 	for (size_t i = 0; w[i] != 0; i++) {
-		uint32_t c = static_cast<uint32_t>(w[i]);
-		uint32_t next = static_cast<uint32_t>(w[i + 1]);
+		/*
+		 * Where wchar_t is signed, a negative one is no unit either; the
+		 * terminator after the last unit is no low surrogate.
+		 */
+		uint32_t c = w[i] > 0 ? static_cast<uint32_t>(w[i]) : UINT32_MAX;
+		uint32_t next = w[i + 1] > 0 ? static_cast<uint32_t>(w[i + 1]) : UINT32_MAX;
 		if (c >= 0xD800 && c <= 0xDBFF && next >= 0xDC00 && next <= 0xDFFF) {
 			c = 0x10000 + ((c - 0xD800) << 10) + (next - 0xDC00);
 			i++;
