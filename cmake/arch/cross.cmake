@@ -38,8 +38,8 @@ foreach(lang C CXX)
 endforeach()
 
 # CMake's own emulator variable, empty where this machine runs the
-# binaries itself; the tests and the checks of the host tree start them
-# through it.
+# binaries itself, for whatever runs them from this tree; the checks of
+# the host tree ask handix_emulator the same question.
 handix_emulator(emulator ${HANDIX_QEMU} ${HANDIX_GNU_TRIPLE} ${CMAKE_SYSTEM_PROCESSOR}
 	${HANDIX_NATIVE_ON})
 if(emulator)
