@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -101,6 +102,18 @@ TEST(Limits, EveryRunGivesItsVerdictOrTheMemoryLine)
 		EXPECT_GT(started, 0) << testing::PrintToString(h).substr(0, 200);
 		EXPECT_GT(verdicts, 0) << testing::PrintToString(h).substr(0, 200);
 	}
+}
+
+// Below the floor the kernel cannot give even a static binary the pages it
+// starts with: the run ends by SIGSEGV before the program writes a byte.
+TEST(Limits, BelowTheFloorTheRunEndsBySigsegvWithNothingWritten)
+{
+	if (windows_program())
+		GTEST_SKIP() << "Windows has no setrlimit: a limit set here binds wine";
+	Outcome o;
+	ASSERT_TRUE(run_limited(64 << 10, {"10H", "JH", "QH", "KH", "AH"}, o))
+	    << "the kernel refused to start the program under 64 KiB";
+	EXPECT_EQ(o, (Outcome{"", "", 128 + SIGSEGV}));
 }
 
 } // namespace
