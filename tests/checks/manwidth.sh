@@ -2,9 +2,9 @@
 # Renders a manual page with man -l and with mandoc at widths from 40 to
 # 200 columns and fails where a hand, five card texts in a row, is split
 # across lines or not one space apart, naming the hand, the renderer and
-# the width. Every
-# rendering must show the same hands as the first, so that a page that
-# renders short, or a hand mangled some other way, fails too.
+# the width. Every rendering must show the same hands as the first, so
+# that a page that renders short, or a hand mangled some other way, fails
+# too.
 #   manwidth.sh MANPAGE
 set -u
 export LC_ALL=C.UTF-8
