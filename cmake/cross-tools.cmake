@@ -57,3 +57,14 @@ function(handix_for_this_release var debian)
 		set(${var} OFF PARENT_SCOPE)
 	endif()
 endfunction()
+
+# handix_host_compiler(VAR PACKAGE PROCESSOR HOST): the package that
+# installs the Linux compilers PACKAGE (g++-TRIPLE) of a PROCESSOR on a
+# HOST processor. Debian ships the host's own TRIPLE-g++ in g++, and has
+# no g++-TRIPLE of it; either brings the C compiler too.
+function(handix_host_compiler var package processor host)
+	if(processor STREQUAL host AND package MATCHES "-linux-")
+		set(package g++)
+	endif()
+	set(${var} ${package} PARENT_SCOPE)
+endfunction()

@@ -1,13 +1,17 @@
 # Shared by the toolchain files of cmake/arch/. Each ARCH.cmake holds the
 # facts of one Debian architecture, one set() a line, and then includes
-# this file; .ci/deps and the checks of a test tree (cmake/checks.cmake)
-# read the same lines:
+# this file; cmake/platforms.cmake reads the same lines for the checks
+# and .ci/:
 #   HANDIX_DEB_ARCH         Debian's name of the architecture
 #   HANDIX_DESCRIPTION      the machine in a few words
 #   HANDIX_GNU_TRIPLE       the cross compilers' prefix
+#   HANDIX_COMPILER_PACKAGE the Debian package of those compilers, g++-TRIPLE
+#                           with dashes for underscores (on a machine of
+#                           the same processor, g++: handix_host_compiler)
 #   CMAKE_SYSTEM_PROCESSOR  the processor, as uname -m names it
 #   HANDIX_QEMU             the qemu-user emulator that runs its binaries on
 #                           a machine of another kind
+#   HANDIX_EMULATOR_PACKAGE the Debian package of that emulator
 #   HANDIX_FILE_MACHINE     the machine as file(1) names it in its binaries;
 #                           where the file(1) of its releases word it
 #                           otherwise, each wording, | between them
@@ -18,16 +22,9 @@
 # The build is the static musl binary for that machine, from musl-dev:ARCH
 # (cmake/musl.cmake).
 set(CMAKE_SYSTEM_NAME Linux)
-# Debian ships the host's own TRIPLE-g++ in g++; for another machine it is
-# g++-TRIPLE, with dashes for underscores (g++-x86-64-linux-gnu). Either
-# brings the C compiler too, so a missing one of the two names that one
-# package.
 include(${CMAKE_CURRENT_LIST_DIR}/../cross-tools.cmake)
-string(REPLACE "_" "-" package_triple "${HANDIX_GNU_TRIPLE}")
-set(package g++-${package_triple})
-if(CMAKE_SYSTEM_PROCESSOR STREQUAL CMAKE_HOST_SYSTEM_PROCESSOR)
-	set(package g++)
-endif()
+handix_host_compiler(package ${HANDIX_COMPILER_PACKAGE} ${CMAKE_SYSTEM_PROCESSOR}
+	${CMAKE_HOST_SYSTEM_PROCESSOR})
 foreach(lang C CXX)
 	if(lang STREQUAL C)
 		set(driver gcc)
@@ -56,7 +53,7 @@ if(NOT said)
 		message(STATUS "handix: the ${HANDIX_DEB_ARCH} binaries run here under ${emulator}")
 	else()
 		message(STATUS "handix: ${HANDIX_QEMU} not found, so the ${HANDIX_DEB_ARCH} "
-			"binaries build but cannot run here: apt-get install qemu-user-static")
+			"binaries build but cannot run here: apt-get install ${HANDIX_EMULATOR_PACKAGE}")
 	endif()
 endif()
 

@@ -1,11 +1,12 @@
 # Shared by the toolchain files of cmake/windows/. Each holds the facts of
-# one Windows build, one set() a line, and then includes this file:
+# one Windows build, one set() a line, and then includes this file;
+# cmake/platforms.cmake reads the same lines for the checks and .ci/:
 #   HANDIX_WINDOWS          the build's name, as the zip names it
 #   HANDIX_DESCRIPTION      the system and machine in a few words
 #   HANDIX_MINGW_TRIPLE     the cross compilers' prefix
-#   HANDIX_MINGW_PACKAGE    the Debian package of those compilers
+#   HANDIX_COMPILER_PACKAGE the Debian package of those compilers
 #   CMAKE_SYSTEM_PROCESSOR  the processor
-#   HANDIX_WINE_LOADER      wine's loader of its exe, in /usr/lib/wine
+#   HANDIX_WINE_LOADER      wine's loader of its exe (cmake/windows/wine.cmake)
 #   HANDIX_FILE_MACHINE     the exe as file(1) names it, each release's
 #                           wording, | between them
 #   HANDIX_HIGH_ENTROPY_VA  whether the image can take a 64-bit random base
@@ -23,7 +24,7 @@ foreach(lang C CXX)
 	else()
 		set(driver g++)
 	endif()
-	handix_cross_compiler(${lang} ${HANDIX_WINDOWS} ${HANDIX_MINGW_PACKAGE}
+	handix_cross_compiler(${lang} ${HANDIX_WINDOWS} ${HANDIX_COMPILER_PACKAGE}
 		${HANDIX_MINGW_TRIPLE}-${driver}-win32 ${HANDIX_MINGW_TRIPLE}-${driver})
 endforeach()
 set(CMAKE_FIND_ROOT_PATH /usr/${HANDIX_MINGW_TRIPLE})
@@ -35,7 +36,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 # CMake's emulator of the build where it is installed.
 include(${CMAKE_CURRENT_LIST_DIR}/wine.cmake)
 find_program(HANDIX_WINE wine)
-find_program(HANDIX_WINE_LOADER_PATH ${HANDIX_WINE_LOADER} PATHS /usr/lib/wine NO_DEFAULT_PATH)
+find_program(HANDIX_WINE_LOADER_PATH ${HANDIX_WINE_LOADER} PATHS ${HANDIX_WINE_LOADER_DIR}
+	NO_DEFAULT_PATH)
 if(HANDIX_WINE AND HANDIX_WINE_LOADER_PATH)
 	set(CMAKE_CROSSCOMPILING_EMULATOR ${HANDIX_WINE})
 endif()

@@ -7,4 +7,5 @@
 # and apt knows it only after the next update.
 set(HANDIX_WINE_PACKAGES "wine wine64 wine32:i386")
 set(HANDIX_WINE_PREPARE "dpkg --add-architecture i386 && apt-get update")
-set(HANDIX_WINE_LOADERS /usr/lib/wine/wine64 /usr/lib/wine/wine)
+set(HANDIX_WINE_LOADER_DIR /usr/lib/wine)
+set(HANDIX_WINE_LOADERS wine64 wine)
