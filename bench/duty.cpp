@@ -7,7 +7,7 @@
 int
 main(void)
 {
-	static const char line[] = "Royal flush\n";
+	static const char line[] = HANDIX_SAMPLE_LINE;
 	char *p = static_cast<char *>(malloc(sizeof line));
 
 	if (p == NULL)

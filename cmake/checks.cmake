@@ -1,7 +1,9 @@
 # The checks of a test tree, as CTest tests beside the suites: each proves
 # an outcome on what the tree built, takes its facts from CMake as
-# arguments, and fails with a line that names what broke. `ctest -L LABEL`
-# replays a group.
+# arguments, and fails with a line that names what broke. Each has a
+# negative twin, NAME:twin, fed a known-bad input of its own kind, which
+# must fail with that check's own message. `ctest -L LABEL` replays a
+# group.
 
 # handix_check(NAME LABELS COMMAND...): a test of the labels LABELS (a list).
 function(handix_check name labels)
@@ -9,27 +11,43 @@ function(handix_check name labels)
 	set_tests_properties(${name} PROPERTIES LABELS "${labels}")
 endfunction()
 
-# handix_facts(TOOLCHAIN PREFIX): the facts of a toolchain file, each one
-# line set(NAME value) or set(NAME "value"), as PREFIX_NAME.
-function(handix_facts toolchain prefix)
-	file(STRINGS ${toolchain} lines REGEX "^set\\([A-Z_]+ ")
-	foreach(line ${lines})
-		if(line MATCHES "^set\\(([A-Z_]+) \"?([^\"]*)\"?\\)$")
-			set(${prefix}_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}" PARENT_SCOPE)
-		endif()
-	endforeach()
+# handix_twin(NAME LABELS MESSAGE COMMAND...): the test NAME:twin, which
+# passes only where COMMAND fails and says MESSAGE (an extended regex).
+function(handix_twin name labels message)
+	handix_check(${name}:twin "${labels};twin" bash ${PROJECT_SOURCE_DIR}/tests/checks/twin.sh
+		"${message}" ${ARGN})
 endfunction()
 
 set(checks ${PROJECT_SOURCE_DIR}/tests/checks)
+set(faults ${PROJECT_SOURCE_DIR}/tests/faults)
+include(${PROJECT_SOURCE_DIR}/cmake/sample.cmake)
+set(sample "${HANDIX_SAMPLE_HAND}" "${HANDIX_SAMPLE_LINE}" "${HANDIX_REJECTED_HAND}"
+	"${HANDIX_REJECTED_LINE}")
 
-# The compiler the tree's preset names built the program and the suites.
+# The compiler the tree's own preset names built the program and the
+# suites; the other compiler did not.
 if(HANDIX_COMPILER)
-	handix_check(compiler build bash ${checks}/compiler.sh ${HANDIX_COMPILER}
-		$<TARGET_FILE:handix_failing_alloc> $<TARGET_FILE:cli_test>)
+	set(built $<TARGET_FILE:handix_failing_alloc> $<TARGET_FILE:cli_test>)
+	handix_check(compiler build bash ${checks}/compiler.sh ${HANDIX_COMPILER} ${built})
+	if(HANDIX_COMPILER STREQUAL "gcc")
+		set(other clang)
+	else()
+		set(other gcc)
+	endif()
+	handix_twin(compiler build "^compiler: .* was not built by ${other}$" bash
+		${checks}/compiler.sh ${other} ${built})
+elseif(HANDIX_TESTS)
+	message(FATAL_ERROR "handix: this preset names no HANDIX_COMPILER for the compiler check")
 endif()
 
+# The ELF hardening: of what this machine's processor lays out, and of
+# an x86 binary of either processor whose read-only data share the code's
+# segment, which must fail.
+function(handix_hardening name labels processor)
+	handix_check(${name} "${labels}" bash ${checks}/hardening.sh ${processor} ${ARGN})
+endfunction()
 if(HANDIX_LIBC STREQUAL "musl" AND HANDIX_STATIC)
-	handix_check(hardening hardening bash ${checks}/hardening.sh ${CMAKE_STRIP}
+	handix_hardening(hardening hardening ${CMAKE_SYSTEM_PROCESSOR} ${CMAKE_STRIP}
 		${CMAKE_OBJDUMP} $<TARGET_FILE:handix>)
 endif()
 
@@ -47,10 +65,17 @@ list(APPEND configured -DHANDIX_TESTS=OFF)
 if(NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
 	handix_check(build-faults build-faults bash ${checks}/build-faults.sh ${PROJECT_SOURCE_DIR}
 		${configured})
+	# A build that takes warnings must fail it.
+	if(HANDIX_CHECKS)
+		handix_twin(build-faults build-faults "^build-faults: the build took the planted warning fault$"
+			bash ${checks}/build-faults.sh ${PROJECT_SOURCE_DIR} ${configured}
+			-DCMAKE_COMPILE_WARNING_AS_ERROR=OFF)
+	endif()
 endif()
-set_tests_properties(examples PROPERTIES LABELS docs)
+set_tests_properties(examples examples:twin PROPERTIES LABELS docs)
 
-# Format and lint, in the tree that builds with clang.
+# Format and lint, in the tree that builds with clang; each twin runs the
+# same command on a file of its kind of finding.
 if(HANDIX_LINT)
 	handix_require(HANDIX_CLANG_FORMAT clang-format clang-format "the format check")
 	handix_require(HANDIX_CLANG_TIDY clang-tidy clang-tidy "the lint check")
@@ -60,117 +85,237 @@ if(HANDIX_LINT)
 		${PROJECT_SOURCE_DIR}/text/*.h ${PROJECT_SOURCE_DIR}/tests/*.cpp
 		${PROJECT_SOURCE_DIR}/tests/*.h ${PROJECT_SOURCE_DIR}/fuzz/*.cpp
 		${PROJECT_SOURCE_DIR}/bench/*.cpp ${PROJECT_SOURCE_DIR}/bench/*.c)
-	handix_check(format lint ${HANDIX_CLANG_FORMAT} --dry-run --Werror ${formatted})
+	set(format ${HANDIX_CLANG_FORMAT} --dry-run --Werror)
+	handix_check(format lint ${format} ${formatted})
+	handix_twin(format lint "misformatted.cc:.*error: code should be clang-formatted"
+		${format} ${faults}/misformatted.cc)
 	file(GLOB_RECURSE program_sources RELATIVE ${PROJECT_SOURCE_DIR}
 		${PROJECT_SOURCE_DIR}/app/*.cpp ${PROJECT_SOURCE_DIR}/hand/*.cpp
 		${PROJECT_SOURCE_DIR}/cards/*.cpp ${PROJECT_SOURCE_DIR}/text/*.cpp)
 	# Built for Windows only, against headers that Linux lacks.
 	list(REMOVE_ITEM program_sources text/pk_binmode.cpp)
-	handix_check(tidy lint ${HANDIX_CLANG_TIDY} -p ${PROJECT_BINARY_DIR} --quiet
-		--warnings-as-errors=* ${program_sources})
+	set(tidy ${HANDIX_CLANG_TIDY} --quiet --warnings-as-errors=*)
+	handix_check(tidy lint ${tidy} -p ${PROJECT_BINARY_DIR} ${program_sources})
+	# A finding of the style checks, the narrowest group it enables.
+	handix_twin(tidy lint "error: .*\\[readability-else-after-return,-warnings-as-errors\\]"
+		${tidy} ${faults}/tidy_finding.cc -- -std=c++17)
 endif()
 
 if(NOT HANDIX_CHECKS)
 	return()
 endif()
 
-# The package of this tree, and the documents.
+# The package of this tree, the documents, and the install and uninstall
+# of a build folder of the release preset.
 handix_require(HANDIX_LINTIAN lintian lintian "the package checks")
 handix_require(HANDIX_FILE file file "the machine checks")
 handix_require(HANDIX_MANDOC mandoc mandoc "the manual checks")
 handix_require(HANDIX_MAN man man-db "the manual checks")
+handix_require(HANDIX_UNZIP unzip unzip "the Windows zip checks")
 execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE host_arch
 	OUTPUT_STRIP_TRAILING_WHITESPACE)
 set(deb ${PROJECT_BINARY_DIR}/handix_${PROJECT_VERSION}_${host_arch}.deb)
-handix_check(package package bash ${checks}/package.sh ${deb} ${host_arch}
-	${PROJECT_VERSION} ${HANDIX_MAN_DATE} ${HANDIX_EPOCH})
-handix_check(hardening:package "hardening;package" bash ${checks}/hardening.sh
+set(package bash ${checks}/package.sh ${deb} ${host_arch} ${PROJECT_VERSION} ${HANDIX_MAN_DATE}
+	${HANDIX_EPOCH})
+handix_check(package package ${package} - ${sample})
+handix_twin(package package "^package: .*: Architecture is not ${host_arch}-of-another-machine$"
+	bash ${checks}/package.sh ${deb} ${host_arch}-of-another-machine ${PROJECT_VERSION}
+	${HANDIX_MAN_DATE} ${HANDIX_EPOCH} - ${sample})
+# The package of the same sources, built with SOURCE_DATE_EPOCH a day
+# after the changelog's time, has that file time.
+math(EXPR later "${HANDIX_EPOCH} + 86400")
+handix_check(package:source-date-epoch package bash ${checks}/epoch.sh ${PROJECT_SOURCE_DIR}
+	${later} ${later} ${host_arch} ${PROJECT_VERSION} ${HANDIX_MAN_DATE} ${sample})
+handix_twin(package:source-date-epoch package "^package: .*: file times are not ${HANDIX_EPOCH} "
+	bash ${checks}/epoch.sh ${PROJECT_SOURCE_DIR} ${later} ${HANDIX_EPOCH} ${host_arch}
+	${PROJECT_VERSION} ${HANDIX_MAN_DATE} ${sample})
+handix_hardening(hardening:package "hardening;package" ${CMAKE_SYSTEM_PROCESSOR}
 	${CMAKE_STRIP} ${CMAKE_OBJDUMP} $<TARGET_FILE:handix> ${deb})
-# The same comparison, of another binary, must fail: the check compares
-# the package with the binary it is given.
-handix_check(hardening:package-of-another-binary "hardening;package" bash
-	${checks}/hardening.sh ${CMAKE_STRIP} ${CMAKE_OBJDUMP}
+handix_twin(hardening:package "hardening;package" "^hardening: ${deb} holds another binary than "
+	bash ${checks}/hardening.sh ${CMAKE_SYSTEM_PROCESSOR} ${CMAKE_STRIP} ${CMAKE_OBJDUMP}
 	$<TARGET_FILE:handix_failing_alloc> ${deb})
-set_tests_properties(hardening:package-of-another-binary PROPERTIES
-	PASS_REGULAR_EXPRESSION "hardening: ${deb} holds another binary than")
-handix_check(manual docs sh ${checks}/manual.sh ${PROJECT_BINARY_DIR}/handix.1)
-handix_check(manual:width docs bash ${checks}/manwidth.sh ${PROJECT_BINARY_DIR}/handix.1)
-
-# Every machine of cmake/arch/: the README's table, and where this Debian
-# release ships its musl (HANDIX_ARCHS), its build from nothing, the
-# binary's machine, its hardening and package, its build's refusals, and
-# the suites that start the program, run against that machine's binaries
-# here or under its emulator.
-include(${PROJECT_SOURCE_DIR}/cmake/cross-tools.cmake)
-file(GLOB toolchains ${PROJECT_SOURCE_DIR}/cmake/arch/*.cmake)
-list(REMOVE_ITEM toolchains ${PROJECT_SOURCE_DIR}/cmake/arch/cross.cmake)
-set(table "| ARCH | machine | `file` says | compiler package | emulator | Debian |\n|---|---|---|---|---|---|\n")
-set(archs "")
-foreach(toolchain ${toolchains})
-	get_filename_component(a ${toolchain} NAME_WE)
-	unset(f_HANDIX_NATIVE_ON)
-	handix_facts(${toolchain} f)
-	if(NOT f_HANDIX_DEB_ARCH STREQUAL a)
-		message(FATAL_ERROR "handix: cmake/arch/${a}.cmake names the architecture ${f_HANDIX_DEB_ARCH}")
-	endif()
-	string(REPLACE "_" "-" package_triple "${f_HANDIX_GNU_TRIPLE}")
-	set(compiler g++-${package_triple})
-	if(a STREQUAL "amd64")
-		set(compiler g++)
-	endif()
-	set(emulator "`${f_HANDIX_QEMU}`")
-	if(f_CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64" OR "x86_64" IN_LIST f_HANDIX_NATIVE_ON)
-		set(emulator "none on amd64 (`${f_HANDIX_QEMU}` elsewhere)")
-	endif()
-	string(REPLACE " " ", " debian "${f_HANDIX_DEBIAN}")
-	string(REPLACE "|" "` or `" says "${f_HANDIX_FILE_MACHINE}")
-	string(APPEND table "| `${a}` | ${f_HANDIX_DESCRIPTION} | `${says}` | "
-		"`${compiler}` | ${emulator} | ${debian} |\n")
-	handix_for_this_release(here "${f_HANDIX_DEBIAN}")
-	if(here)
-		list(APPEND archs ${a})
-	endif()
-	set(fact_${a}_machine "${f_HANDIX_FILE_MACHINE}")
-	set(fact_${a}_triple ${f_HANDIX_GNU_TRIPLE})
-	handix_emulator(fact_${a}_emulator ${f_HANDIX_QEMU} ${f_HANDIX_GNU_TRIPLE}
-		${f_CMAKE_SYSTEM_PROCESSOR} ${f_HANDIX_NATIVE_ON})
-endforeach()
-file(WRITE ${PROJECT_BINARY_DIR}/machines.md "${table}")
-handix_check(machines docs sh ${checks}/machines.sh README.md ${PROJECT_BINARY_DIR}/machines.md)
-
-set(HANDIX_ARCHS "${archs}" CACHE STRING
-	"The machines of cmake/arch/ the checks build and run (default: those this Debian release ships musl for)")
-if(HANDIX_ARCHS)
-	message(STATUS "handix: the checks build and run ${HANDIX_ARCHS}")
-else()
-	message(STATUS "handix: the checks build and run no other machine")
-endif()
-foreach(a ${HANDIX_ARCHS})
-	if(NOT EXISTS ${PROJECT_SOURCE_DIR}/cmake/arch/${a}.cmake)
-		message(FATAL_ERROR "handix: HANDIX_ARCHS names ${a}, which cmake/arch/ lacks")
-	endif()
-	set(tree ${PROJECT_BINARY_DIR}/arch/${a})
-	set(emulator "${fact_${a}_emulator}")
-	handix_check(${a}:build "${a};build" sh ${checks}/build.sh ${PROJECT_SOURCE_DIR} ${tree}
-		${PROJECT_SOURCE_DIR}/cmake/arch/${a}.cmake)
-	set_tests_properties(${a}:build PROPERTIES FIXTURES_SETUP ${a})
-	handix_check(${a}:machine ${a} sh ${checks}/machine.sh ${tree}/handix "${fact_${a}_machine}")
-	handix_check(${a}:hardening "${a};hardening" bash ${checks}/hardening.sh
-		${fact_${a}_triple}-strip
-		${fact_${a}_triple}-objdump ${tree}/handix ${tree}/handix_${PROJECT_VERSION}_${a}.deb)
-	handix_check(${a}:package "${a};package" bash ${checks}/package.sh
-		${tree}/handix_${PROJECT_VERSION}_${a}.deb ${a} ${PROJECT_VERSION} ${HANDIX_MAN_DATE}
-		${HANDIX_EPOCH} ${emulator})
-	handix_check(${a}:build-faults "${a};build-faults" bash ${checks}/build-faults.sh
-		${PROJECT_SOURCE_DIR} --preset release
-		--toolchain ${PROJECT_SOURCE_DIR}/cmake/arch/${a}.cmake)
-	set(tests ${a}:machine ${a}:hardening ${a}:package)
-	foreach(t cli_test alloc_fault_test)
-		handix_check(${a}:${t} ${a} bash ${checks}/suite.sh $<TARGET_FILE:${t}>
-			"${fact_${a}_machine}" ${tree}/handix ${tree}/handix_failing_alloc "${emulator}")
-		list(APPEND tests ${a}:${t})
+# The layout check of each x86 processor, fed an x86-64 binary whose
+# read-only data lie in its code's segment.
+if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
+	handix_program(handix_joined_code)
+	set_target_properties(handix_joined_code PROPERTIES EXCLUDE_FROM_ALL OFF)
+	target_link_options(handix_joined_code PRIVATE -Wl,-z,noseparate-code)
+	foreach(processor x86_64 i686)
+		handix_check(hardening:layout-${processor}:twin "hardening;twin" bash ${checks}/twin.sh
+			"^hardening: .*: read-only data is in the executable segment"
+			bash ${checks}/hardening.sh ${processor} ${CMAKE_STRIP} ${CMAKE_OBJDUMP}
+			$<TARGET_FILE:handix_joined_code>)
 	endforeach()
-	set_tests_properties(${tests} PROPERTIES FIXTURES_REQUIRED ${a})
+endif()
+handix_check(manual docs sh ${checks}/manual.sh ${PROJECT_BINARY_DIR}/handix.1)
+handix_twin(manual docs "^manual: ${faults}/unlinted.1: mandoc finds warnings$"
+	sh ${checks}/manual.sh ${faults}/unlinted.1)
+handix_check(manual:width docs bash ${checks}/manwidth.sh ${PROJECT_BINARY_DIR}/handix.1)
+handix_twin(manual:width docs "^manwidth: man at width [0-9]+: the hand 10H JH QH KH AH is split across lines "
+	bash ${checks}/manwidth.sh ${faults}/wide.1)
+handix_check(readme:deps docs sh ${checks}/readme-deps.sh README.md .ci/deps)
+handix_twin(readme:deps docs "^readme-deps: .*: command 2 installs '.*', not the test set of "
+	sh ${checks}/readme-deps.sh ${faults}/readme-lacking.md .ci/deps)
+foreach(how install root-and-nobody)
+	handix_check(install:${how} install bash ${checks}/install.sh ${how} ${PROJECT_SOURCE_DIR}
+		${sample})
+	set_tests_properties(install:${how} PROPERTIES SKIP_RETURN_CODE 77 RUN_SERIAL ON)
 endforeach()
+handix_twin(install install "^install: .*: uninstall left behind: .*/bin/handix"
+	bash ${checks}/install.sh left-behind ${PROJECT_SOURCE_DIR} ${sample})
 
-include(${PROJECT_SOURCE_DIR}/cmake/windows/checks.cmake)
+# Every platform of cmake/platforms.cmake: the README's table, and for
+# those whose toolchain file names this Debian release (HANDIX_PLATFORMS),
+# its build from nothing, the hardening of its family's binaries, its
+# package or zip, its build's refusals, and the suites that start the
+# program, run against its binaries here or under its emulator.
+include(${PROJECT_SOURCE_DIR}/cmake/platforms.cmake)
+handix_platforms()
+set(table "| platform | machine | `file` says | compiler package | emulator | Debian |\n|---|---|---|---|---|---|\n")
+set(platforms "")
+foreach(p ${HANDIX_ALL_PLATFORMS})
+	# The table is of an amd64 machine, as the README says.
+	handix_host_compiler(compiler ${${p}_COMPILER} ${${p}_PROCESSOR} x86_64)
+	set(emulator "`${${p}_EMULATOR}`")
+	if(${p}_PROCESSOR STREQUAL "x86_64" AND ${p}_FAMILY STREQUAL "debian"
+			OR "x86_64" IN_LIST ${p}_NATIVE_ON)
+		set(emulator "none on amd64 (`${${p}_EMULATOR}` elsewhere)")
+	endif()
+	string(REPLACE " " ", " debian "${${p}_RELEASES}")
+	string(REPLACE "|" "` or `" says "${${p}_MACHINE}")
+	string(APPEND table "| `${p}` | ${${p}_DESCRIPTION} | `${says}` | `${compiler}` | "
+		"${emulator} | ${debian} |\n")
+	handix_for_this_release(here "${${p}_RELEASES}")
+	if(here)
+		list(APPEND platforms ${p})
+	endif()
+endforeach()
+file(WRITE ${PROJECT_BINARY_DIR}/platforms.md "${table}")
+string(REGEX REPLACE "\n[^\n]*\n$" "\n" short "${table}")
+file(WRITE ${PROJECT_BINARY_DIR}/platforms-but-one.md "${short}")
+handix_check(platforms docs sh ${checks}/platforms.sh README.md ${PROJECT_BINARY_DIR}/platforms.md)
+handix_twin(platforms docs "^platforms: the README's table of platforms and the toolchain files differ"
+	sh ${checks}/platforms.sh README.md ${PROJECT_BINARY_DIR}/platforms-but-one.md)
+add_custom_target(platforms-table
+	COMMAND sh ${checks}/platforms.sh --write README.md ${PROJECT_BINARY_DIR}/platforms.md
+	WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} VERBATIM
+	COMMENT "The README's table of platforms, from the toolchain files")
+
+set(HANDIX_PLATFORMS "${platforms}" CACHE STRING
+	"The platforms the checks build and run (default: those whose toolchain file names this Debian release)")
+if(NOT HANDIX_PLATFORMS)
+	message(STATUS "handix: the checks build and run no other platform")
+endif()
+
+# The suites that start the program, against this machine's own binaries
+# run under an emulator or with the other's failing copy, must fail.
+set(suite_twin bash ${checks}/suite.sh $<TARGET_FILE:alloc_fault_test> "${${host_arch}_MACHINE}"
+	$<TARGET_FILE:handix>)
+handix_twin(suite suite "^suite: alloc_fault_test against .*: status 1$" ${suite_twin}
+	$<TARGET_FILE:handix> - - ${sample})
+handix_twin(suite:native suite "^suite: .*handix runs here without true, yet was to be run under it$"
+	${suite_twin} $<TARGET_FILE:handix_failing_alloc> true - ${sample})
+handix_twin(machine suite "^machine: .*handix is not a ARM aarch64 binary$" sh ${checks}/machine.sh
+	$<TARGET_FILE:handix> "ARM aarch64")
+
+# Suite cases that a Windows exe skips ("-": none), for what Windows itself does
+# otherwise (tests/harness.h, windows_program).
+set(skippable_cli_test "^(Cli\\.(EachTextIsOneWriteCall|NoWriteFollowsAFailedOne)|Extremes\\.(LongestCardTexts|EveryByteValue)|ProgramUnderTest\\.IsTheStaticMuslBinary)$")
+set(skippable_alloc_fault_test -)
+set(wine_twins OFF)
+foreach(p ${HANDIX_PLATFORMS})
+	if(NOT p IN_LIST HANDIX_ALL_PLATFORMS)
+		message(FATAL_ERROR "handix: HANDIX_PLATFORMS names ${p}, which no toolchain file is")
+	endif()
+	set(family ${${p}_FAMILY})
+	# In the folder of its toolchain file's kind, arch/ or windows/.
+	get_filename_component(kind ${${p}_TOOLCHAIN} DIRECTORY)
+	get_filename_component(kind ${kind} NAME)
+	set(tree ${PROJECT_BINARY_DIR}/${kind}/${p})
+	set(triple ${${p}_TRIPLE})
+	set(build_faults bash ${checks}/build-faults.sh ${PROJECT_SOURCE_DIR} --preset release
+		--toolchain ${${p}_TOOLCHAIN})
+	set(env "")
+	if(family STREQUAL "debian")
+		set(program ${tree}/handix)
+		set(failing ${tree}/handix_failing_alloc)
+		set(targets all handix_failing_alloc package)
+		set(packed ${tree}/handix_${PROJECT_VERSION}_${p}.deb)
+		handix_emulator(emulator ${${p}_EMULATOR} ${triple} ${${p}_PROCESSOR} ${${p}_NATIVE_ON})
+		if(emulator STREQUAL "")
+			set(emulator -)
+		endif()
+		handix_hardening(${p}:hardening "${p};hardening" ${${p}_PROCESSOR} ${triple}-strip
+			${triple}-objdump ${program} ${packed})
+		handix_check(${p}:package "${p};package" bash ${checks}/package.sh ${packed} ${p}
+			${PROJECT_VERSION} ${HANDIX_MAN_DATE} ${HANDIX_EPOCH} "${emulator}" ${sample})
+		set(tests ${p}:hardening ${p}:package)
+	else()
+		set(program ${tree}/handix.exe)
+		set(failing ${tree}/handix_failing_alloc.exe)
+		set(targets all handix_failing_alloc zip)
+		set(packed ${tree}/handix-${PROJECT_VERSION}-${p}.zip)
+		if(NOT HANDIX_CHECK_WINE)
+			include(${PROJECT_SOURCE_DIR}/cmake/windows/wine.cmake)
+			handix_require(HANDIX_CHECK_WINE wine "${HANDIX_WINE_PACKAGES}" "the Windows checks"
+				"${HANDIX_WINE_PREPARE}")
+			foreach(l ${HANDIX_WINE_LOADERS})
+				handix_require(HANDIX_CHECK_WINE_LOADER_${l} ${HANDIX_WINE_LOADER_DIR}/${l}
+					"${HANDIX_WINE_PACKAGES}" "the Windows checks" "${HANDIX_WINE_PREPARE}")
+			endforeach()
+		endif()
+		set(emulator ${HANDIX_CHECK_WINE})
+		# Each build has a wine prefix of its own. Wine's own lines on
+		# standard error are off, the exe's arguments are read as UTF-8,
+		# and wine has the runtime folder that a login session would give
+		# it: without one Debian 13's wine says so on standard error.
+		set(prefix ${tree}-wineprefix)
+		set(runtime ${PROJECT_BINARY_DIR}/windows/runtime)
+		set(env "WINEPREFIX=${prefix};WINEDEBUG=-all;LC_ALL=C.UTF-8;XDG_RUNTIME_DIR=${runtime}")
+		# Made once, before any run: wine makes a missing prefix on its
+		# first start, and runs that start at once race to make it. Wine
+		# makes the prefix only in a folder that exists.
+		set(wineprefix sh ${checks}/wineprefix.sh ${runtime})
+		handix_check(${p}:wineprefix ${p} ${wineprefix} ${prefix})
+		set_tests_properties(${p}:wineprefix PROPERTIES FIXTURES_SETUP ${p}-wine
+			ENVIRONMENT "${env}")
+		handix_check(${p}:hardening "${p};hardening" bash ${checks}/pe-hardening.sh ${program}
+			${triple}-objdump)
+		handix_check(${p}:zip "${p};package" bash ${checks}/zip.sh ${packed} ${program}
+			${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/README.md "${emulator}" ${sample})
+		set_tests_properties(${p}:zip PROPERTIES FIXTURES_REQUIRED ${p}-wine)
+		set(tests ${p}:hardening ${p}:zip)
+		if(NOT wine_twins)
+			set(wine_twins ON)
+			handix_twin(wineprefix windows "^wineprefix: wine cannot make the prefix /proc/"
+				${wineprefix} /proc/handix-wineprefix)
+			set_tests_properties(wineprefix:twin PROPERTIES ENVIRONMENT
+				"WINEPREFIX=/proc/handix-wineprefix;WINEDEBUG=-all")
+			handix_twin(pe-hardening "windows;hardening" "^pe-hardening: .*: .*objdump cannot read it$"
+				bash ${checks}/pe-hardening.sh $<TARGET_FILE:handix> ${triple}-objdump)
+			handix_twin(zip "windows;package" "^zip: .*: its handix.exe is not " bash ${checks}/zip.sh
+				${packed} ${failing} ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/README.md
+				"${emulator}" ${sample})
+			set_tests_properties(pe-hardening:twin zip:twin PROPERTIES FIXTURES_REQUIRED ${p})
+		endif()
+	endif()
+	handix_check(${p}:build "${p};build" sh ${checks}/build.sh ${PROJECT_SOURCE_DIR} ${tree}
+		${${p}_TOOLCHAIN} ${targets})
+	set_tests_properties(${p}:build PROPERTIES FIXTURES_SETUP ${p})
+	handix_check(${p}:build-faults "${p};build-faults" ${build_faults})
+	foreach(t cli_test alloc_fault_test)
+		set(skippable -)
+		if(family STREQUAL "windows")
+			set(skippable "${skippable_${t}}")
+		endif()
+		handix_check(${p}:${t} ${p} bash ${checks}/suite.sh $<TARGET_FILE:${t}>
+			"${${p}_MACHINE}" ${program} ${failing} "${emulator}" "${skippable}" ${sample})
+		list(APPEND tests ${p}:${t})
+	endforeach()
+	set_tests_properties(${tests} PROPERTIES FIXTURES_REQUIRED ${p})
+	if(env)
+		set_tests_properties(${tests} PROPERTIES ENVIRONMENT "${env}")
+		list(REMOVE_ITEM tests ${p}:hardening)
+		set_tests_properties(${tests} PROPERTIES FIXTURES_REQUIRED "${p};${p}-wine")
+	endif()
+endforeach()

@@ -7,13 +7,21 @@
 # merged as a terminal shows them, and the transcript must equal the block
 # byte for byte. In a manual page \e stands for a backslash and \& for
 # nothing; any other escape, or a macro line, fails the block.
-#   examples.sh HANDIX FILE...
+#   examples.sh HANDIX [--every-document-of DIR] FILE...
+# With --every-document-of, each Markdown file and manual page under DIR
+# (build/ and tests/faults/ aside) that holds an example block must be
+# among the FILEs: a list that lost one fails.
 set -u
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/bin" "$work/run"
 ln -s "$(realpath "$1")" "$work/bin/handix"
 shift
+tree=""
+if [ "${1:-}" = --every-document-of ]; then
+	tree=$2
+	shift 2
+fi
 # The program keeps its blocks until it ends, by design.
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 fail=0
@@ -79,7 +87,9 @@ run() {
 		"$([ -n "${got[i]+x}" ] && echo "${got[i]@Q}" || echo "nothing more")"
 }
 
+[ "$#" -gt 0 ] || say "no document given"
 for file; do
+	[ -r "$file" ] || { say "$file: no such document"; continue; }
 	case $file in
 	*.md) open='```console' close='```' ;;
 	*.[1-9]) open='.Bd -literal*' close='.Ed' ;;
@@ -129,5 +139,17 @@ for file; do
 		echo "examples: $file: $blocks blocks, $commands commands run"
 	fi
 done
+if [ -n "$tree" ]; then
+	while IFS= read -r doc; do
+		doc=${doc#./}
+		grep -q -e '^```console$' -e '^\.Bd -literal' "$tree/$doc" || continue
+		given=false
+		for file; do
+			[ "$(realpath "$file")" != "$(realpath "$tree/$doc")" ] || given=true
+		done
+		"$given" || say "$doc holds examples, but is not among the documents given"
+	done < <(cd "$tree" && find . \( -path ./build -o -path ./.git -o -path ./tests/faults \) -prune -o \
+		\( -name '*.md' -o -path './man/*.[1-9]' \) -type f -print | sort)
+fi
 [ "$fail" = 0 ] && echo "examples: every example shows what the program does"
 exit "$fail"

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# hardening.sh STRIP OBJDUMP TESTED [DEB]: proves the hardening of the
-# static musl binary TESTED, the binary the suites run against (unstripped,
+# hardening.sh PROCESSOR STRIP OBJDUMP TESTED [DEB]: proves the hardening
+# of the static musl binary TESTED, for the processor PROCESSOR as its
+# toolchain file names it, the binary the suites run against (unstripped,
 # in its build tree), and, given DEB, of the binary that package holds,
 # which must be TESTED stripped. Each failure names the property that does
 # not hold.
 set -euo pipefail
-strip=$1
-objdump=$2
-tested=$3
-deb=${4:-}
+processor=$1
+strip=$2
+objdump=$3
+tested=$4
+deb=${5:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "hardening: $*"; exit 1; }
@@ -25,8 +27,10 @@ fi
 
 # On x86 the linker's default layout keeps read-only data out of the
 # executable segment, and -fcf-protection would write its landing pads.
-x86=false
-! grep -q -e x86-64 -e 80386 <<<"$(file -b "$tested")" || x86=true
+case $processor in
+x86_64 | i686) x86=true ;;
+*) x86=false ;;
+esac
 
 for bin in "${bins[@]}"; do
 	headers=$(readelf -lW "$bin")

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# package.sh DEB ARCH VERSION MANDATE EPOCH [EMULATOR]: the Debian package
+# package.sh DEB ARCH VERSION MANDATE EPOCH EMULATOR HAND LINE REJECTED
+# REJECTED-LINE: the Debian package
 # DEB holds the program, its manual page, copyright, changelog and lintian
 # override; its fields are filled, its Architecture is ARCH and its Version
 # the changelog's VERSION; its manual page carries that version and the
 # changelog's day MANDATE; every file time is EPOCH; the packaged program,
-# run here (under EMULATOR where one is given), names a hand and reports a
-# repeat; and lintian finds no tag at all.
+# run here (under EMULATOR where one is given, else "-"), writes LINE for
+# HAND and REJECTED-LINE for REJECTED; and lintian finds no tag at all.
 set -euo pipefail
 deb=$1 arch=$2 version=$3 mandate=$4 epoch=$5
-emulator=${6:-}
+emulator=${6#-} hand=$7 line=$8 rejected=$9 rejected_line=${10}
 fail() { echo "package: $deb: $*"; exit 1; }
 [ -f "$deb" ] || fail "no such package"
 work=$(mktemp -d)
@@ -35,8 +36,11 @@ times=$(dpkg-deb --fsys-tarfile "$deb" | tar -tv --full-time | awk '{ print $4 "
 [ "$times" = "$epoch" ] || fail "file times are not $epoch (the changelog's date or SOURCE_DATE_EPOCH): $(echo $times)"
 
 run() { ${emulator:+"$emulator"} "$work/x/usr/bin/handix" "$@" 2>&1; }
-[ "$(run 10H JH QH KH AH)" = "Royal flush" ] || fail "the packaged program does not print Royal flush"
-[ "$(run AS KD 2C 9H AS)" = "Duplicate cards: AS" ] || fail "the packaged program does not report a repeated card"
+# shellcheck disable=SC2086
+[ "$(run $hand)" = "$line" ] || fail "the packaged program does not write '$line' for $hand"
+# shellcheck disable=SC2086
+[ "$(run $rejected)" = "$rejected_line" ] ||
+	fail "the packaged program does not write '$rejected_line' for $rejected"
 
 status=0
 tags=$(lintian --pedantic -I -E "$deb" 2>/dev/null) || status=$?

@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
-# zip.sh ZIP EXE LICENSE README [EMULATOR...]: proves the Windows zip ZIP
+# zip.sh ZIP EXE LICENSE README EMULATOR HAND LINE REJECTED REJECTED-LINE:
+# proves the Windows zip ZIP
 # (cmake/windows/zip.cmake): its members and their order, handix.exe the
 # same bytes as EXE, LICENSE.txt and README.txt the same text as LICENSE
 # and README with CR LF line ends, MANUAL.txt the manual page as plain
 # text, one time for every member, and that its handix.exe, run under
-# EMULATOR (none: the exe itself), names a sample hand. Each failure
-# names what does not hold.
+# EMULATOR ("-": the exe itself), writes LINE for HAND and REJECTED-LINE for
+# REJECTED. Each failure names what does not hold.
 set -euo pipefail
 zip=$1
 exe=$2
 licence=$3
 readme=$4
-shift 4
+emulator=${5#-}
+samples=("$6" "$7" "$8" "$9")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "zip: $zip: $*"; exit 1; }
@@ -40,16 +42,24 @@ times=$(zipinfo -T "$zip" | awk '/^[-d]/ { print $7 }' | sort -u | wc -l)
 # Wine now and then fails to start a program: status 1 and no output at
 # all, or only its own line that it could not. Only such a run is made
 # again, at most twice.
-for try in 1 2 3; do
-	status=0
-	"$@" "$work/x/handix.exe" 10H JH QH KH AH >"$work/out" 2>"$work/err" || status=$?
-	[ "$status" = 1 ] && [ ! -s "$work/err" ] && [[ "${1:-}" == *wine* ]] &&
-		{ [ ! -s "$work/out" ] || grep -q '^Application could not be started' "$work/out"; } ||
-		break
-done
-printf 'Royal flush\n' >"$work/want"
-[ "$status" = 0 ] && cmp -s "$work/out" "$work/want" && [ ! -s "$work/err" ] ||
-	fail "its handix.exe, run ${1:+under $* }on 10H JH QH KH AH, gave status $status," \
-		"'$(head -c 200 "$work/out" | od -An -c | tr -s ' \n' ' ')'" \
-		"and '$(head -c 200 "$work/err")', not 'Royal flush'"
-echo "zip: $zip: ${want% } with the built exe, CR LF text, one time; its exe names Royal flush"
+run() { # HAND LINE STREAM: LINE on STREAM (out or err), nothing on the other
+	local try status
+	for try in 1 2 3; do
+		status=0
+		# shellcheck disable=SC2086
+		${emulator:+"$emulator"} "$work/x/handix.exe" $1 >"$work/out" 2>"$work/err" || status=$?
+		[ "$status" = 1 ] && [ ! -s "$work/err" ] && [[ "$emulator" == *wine* ]] &&
+			{ [ ! -s "$work/out" ] || grep -q '^Application could not be started' "$work/out"; } ||
+			break
+	done
+	printf '%s\n' "$2" >"$work/want"
+	local other=err
+	[ "$3" = out ] || other=out
+	[ "$status" = 0 ] && cmp -s "$work/$3" "$work/want" && [ ! -s "$work/$other" ] ||
+		fail "its handix.exe, run ${emulator:+under $emulator }on $1, gave status $status," \
+			"'$(head -c 200 "$work/out" | od -An -c | tr -s ' \n' ' ')'" \
+			"and '$(head -c 200 "$work/err")', not '$2'"
+}
+run "${samples[0]}" "${samples[1]}" out
+run "${samples[2]}" "${samples[3]}" err
+echo "zip: $zip: ${want% } with the built exe, CR LF text, one time; its exe names ${samples[0]} and rejects ${samples[2]}"

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs the release build, uses what was installed, uninstalls with the
-# uninstall target, and fails unless the folder the prefixes live in is
+# install.sh MODE SOURCE HAND LINE REJECTED REJECTED-LINE: configures and
+# builds the release preset of SOURCE in a build folder whose name holds
+# each of [, *, ? and a space, installs it, uses what was installed (the
+# program must write LINE for HAND), uninstalls with the uninstall target, and fails unless the folder the prefixes live in is
 # exactly as it was, down to each file's bytes and mode; a second
 # uninstall must find nothing to do. Once for each case of the table: a
 # prefix with a space in its name that already holds other files and
@@ -15,11 +17,25 @@
 # folder: nobody's uninstall removes nobody's install, names each of
 # root's files that it may not remove with the command that does, and says
 # so again the next time; that command, run by root, removes the rest.
+# MODE: install, the cases of the table and of the added file;
+# root-and-nobody, the last case, which skips (status 77) where this is
+# not root; left-behind, the first case with the install's records lost
+# before the uninstall, which must fail.
 set -euo pipefail
 export LC_ALL=C
-cd "$(dirname "$0")/.."
+mode=$1 src=$2 hand=$3 line=$4
+cd "$src"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+fail() { echo "install: $name: $*"; exit 1; }
+if [ "$mode" = root-and-nobody ] && [ "$(id -u)" != 0 ]; then
+	echo "install: root's install and nobody's: skipped, for it installs as root and as nobody"
+	exit 77
+fi
+build="$scratch/a build [1] *?"
+name="the release build in '$build'"
+{ cmake --preset release -B "$build" && cmake --build "$build"; } >"$scratch/build.log" 2>&1 ||
+	{ cat "$scratch/build.log"; fail "it does not build"; }
 
 # name | prefixes, under the case's folder, split by ":" | what the first
 # holds before | rounds, each an install into every prefix in turn
@@ -45,8 +61,8 @@ state() { (cd "$1" && find . -printf '%p %y %m %s\n' | sort && find . -type f -e
 paths() { (cd "$1" && find . | sort); }
 joined() { paste -sd, - | sed 's/,/, /g'; }
 
-fail() { echo "install-check: $name: $*"; exit 1; }
-for row in "${cases[@]}"; do
+[ "$mode" != left-behind ] || cases=("${cases[0]}")
+[ "$mode" = root-and-nobody ] || for row in "${cases[@]}"; do
 	IFS='|' read -r name rels held rounds <<<"$row"
 	IFS=: read -ra rels <<<"$rels"
 	# Each case in the same folder: so the last two differ only in the
@@ -60,14 +76,15 @@ for row in "${cases[@]}"; do
 
 	for _ in $(seq "$rounds"); do
 		for rel in "${rels[@]}"; do
-			cmake --install build/release --prefix "$top/$rel" --strip >/dev/null ||
+			cmake --install "$build" --prefix "$top/$rel" --strip >/dev/null ||
 				fail "the install into $rel failed"
 		done
 	done
 	for rel in "${rels[@]}"; do
 		prefix="$top/$rel"
 		test -x "$prefix/bin/handix" || fail "no program installed in $rel"
-		[ "$("$prefix/bin/handix" 10H JH QH KH AH)" = "Royal flush" ] ||
+		# shellcheck disable=SC2086
+		[ "$("$prefix/bin/handix" $hand)" = "$line" ] ||
 			fail "the program installed in $rel does not run"
 		man -l "$prefix/share/man/man1/handix.1.gz" >/dev/null ||
 			fail "the manual page installed in $rel does not open"
@@ -76,41 +93,45 @@ for row in "${cases[@]}"; do
 		[ ! -e "$prefix/share/lintian" ] || fail "the lintian override is for the .deb only"
 	done
 
-	cmake --build build/release --target uninstall >/dev/null || fail "the uninstall failed"
+	[ "$mode" != left-behind ] || rm -f -- "$build"/handix-install-*.txt
+	cmake --build "$build" --target uninstall >/dev/null || fail "the uninstall failed"
 	after=$(state "$top")
 	if [ "$before" != "$after" ]; then
 		left=$(comm -13 <(echo "$before_paths") <(paths "$top") | joined)
 		gone=$(comm -23 <(echo "$before_paths") <(paths "$top") | joined)
-		[ -z "$left" ] || echo "install-check: $name: uninstall left behind: $left"
-		[ -z "$gone" ] || echo "install-check: $name: uninstall removed what was there before: $gone"
+		[ -z "$left" ] || echo "install: $name: uninstall left behind: $left"
+		[ -z "$gone" ] || echo "install: $name: uninstall removed what was there before: $gone"
 		diff <(echo "$before") <(echo "$after") || true
 		fail "uninstall did not leave the folder of the prefixes as it was"
 	fi
-	again=$(cmake --build build/release --target uninstall)
+	again=$(cmake --build "$build" --target uninstall)
 	grep -q 'nothing to uninstall' <<<"$again" ||
 		fail "a second uninstall did not find nothing to uninstall"
-	echo "install-check: $name: install and uninstall leave everything as it was"
+	echo "install: $name: install and uninstall leave everything as it was"
 done
 
 # A file put later into a directory the install created stays, and so
 # does that directory, whatever the prefix is called.
+if [ "$mode" = install ]; then
 name="file added to an installed directory"
 prefix="$scratch/added/a [prefix]"
-cmake --install build/release --prefix "$prefix" >/dev/null || fail "the install failed"
+cmake --install "$build" --prefix "$prefix" >/dev/null || fail "the install failed"
 echo mine >"$prefix/bin/mine"
-cmake --build build/release --target uninstall >/dev/null || fail "the uninstall failed"
+cmake --build "$build" --target uninstall >/dev/null || fail "the uninstall failed"
 [ "$(cat "$prefix/bin/mine" 2>/dev/null)" = mine ] || fail "uninstall removed bin/mine, which it never installed"
 [ ! -e "$prefix/bin/handix" ] || fail "uninstall left bin/handix behind"
-echo "install-check: $name: uninstall keeps it"
+echo "install: $name: uninstall keeps it"
+exit 0
+fi
+[ "$mode" = root-and-nobody ] || exit 0
 
 # Root installs system-wide and nobody into its home, from one build folder
 # of nobody's; nobody uninstalls. The folder is a copy of the release
 # configuration of its own, so that nobody may write in it.
 name="root's install and nobody's, uninstalled by nobody"
-[ "$(id -u)" = 0 ] || fail "this case installs as root and as nobody: run as root"
 as_nobody() { setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME="$home" "$@"; }
 chmod 755 "$scratch"
-folder="$scratch/the build of nobody"
+folder="$scratch/the build [of] nobody*?"
 system="$scratch/system/usr local"
 home="$scratch/home"
 { cmake --preset release -B "$folder" && cmake --build "$folder"; } >/dev/null ||
@@ -148,4 +169,4 @@ eval "${command#sudo }" >/dev/null || fail "root's uninstall failed"
 grep -q 'nothing to uninstall' <<<"$(as_nobody cmake --build "$folder" --target uninstall)" ||
 	fail "an uninstall after root's did not find nothing to uninstall"
 as_nobody cmake --build "$folder" >/dev/null || fail "nobody cannot build in its folder after root's uninstall"
-echo "install-check: $name: nobody is told what is left and how to remove it; root removes it"
+echo "install: $name: nobody is told what is left and how to remove it; root removes it"
