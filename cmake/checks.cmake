@@ -49,6 +49,10 @@ endfunction()
 if(HANDIX_LIBC STREQUAL "musl" AND HANDIX_STATIC)
 	handix_hardening(hardening hardening ${CMAKE_SYSTEM_PROCESSOR} ${CMAKE_STRIP}
 		${CMAKE_OBJDUMP} $<TARGET_FILE:handix>)
+	# A suite is a dynamic binary of the system's C library.
+	handix_twin(hardening hardening "^hardening: .*cli_test is not static$" bash
+		${checks}/hardening.sh ${CMAKE_SYSTEM_PROCESSOR} ${CMAKE_STRIP} ${CMAKE_OBJDUMP}
+		$<TARGET_FILE:cli_test>)
 endif()
 
 # The program's build, configured as this tree's, refuses a use of the C++

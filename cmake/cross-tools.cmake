@@ -58,6 +58,24 @@ function(handix_for_this_release var debian)
 	endif()
 endfunction()
 
+# handix_cross_compilers(BUILD PACKAGE TRIPLE [SUFFIX]): both compilers of
+# a toolchain file, TRIPLE-gcc and TRIPLE-g++, each as TRIPLE-DRIVER-SUFFIX
+# where that is installed (handix_cross_compiler).
+function(handix_cross_compilers build package triple)
+	foreach(lang C CXX)
+		if(lang STREQUAL C)
+			set(driver gcc)
+		else()
+			set(driver g++)
+		endif()
+		set(names ${triple}-${driver})
+		if(ARGN)
+			set(names ${triple}-${driver}${ARGN} ${names})
+		endif()
+		handix_cross_compiler(${lang} ${build} ${package} ${names})
+	endforeach()
+endfunction()
+
 # handix_host_compiler(VAR PACKAGE PROCESSOR HOST): the package that
 # installs the Linux compilers PACKAGE (g++-TRIPLE) of a PROCESSOR on a
 # HOST processor. Debian ships the host's own TRIPLE-g++ in g++, and has

@@ -25,14 +25,7 @@ set(CMAKE_SYSTEM_NAME Linux)
 include(${CMAKE_CURRENT_LIST_DIR}/../cross-tools.cmake)
 handix_host_compiler(package ${HANDIX_COMPILER_PACKAGE} ${CMAKE_SYSTEM_PROCESSOR}
 	${CMAKE_HOST_SYSTEM_PROCESSOR})
-foreach(lang C CXX)
-	if(lang STREQUAL C)
-		set(driver gcc)
-	else()
-		set(driver g++)
-	endif()
-	handix_cross_compiler(${lang} ${HANDIX_DEB_ARCH} ${package} ${HANDIX_GNU_TRIPLE}-${driver})
-endforeach()
+handix_cross_compilers(${HANDIX_DEB_ARCH} ${package} ${HANDIX_GNU_TRIPLE})
 
 # CMake's own emulator variable, empty where this machine runs the
 # binaries itself, for whatever runs them from this tree; the checks of

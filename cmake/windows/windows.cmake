@@ -18,15 +18,7 @@ set(CMAKE_SYSTEM_NAME Windows)
 include(${CMAKE_CURRENT_LIST_DIR}/../cross-tools.cmake)
 # The win32 compilers use the system's threads, not winpthreads, which a
 # static exe would carry.
-foreach(lang C CXX)
-	if(lang STREQUAL C)
-		set(driver gcc)
-	else()
-		set(driver g++)
-	endif()
-	handix_cross_compiler(${lang} ${HANDIX_WINDOWS} ${HANDIX_COMPILER_PACKAGE}
-		${HANDIX_MINGW_TRIPLE}-${driver}-win32 ${HANDIX_MINGW_TRIPLE}-${driver})
-endforeach()
+handix_cross_compilers(${HANDIX_WINDOWS} ${HANDIX_COMPILER_PACKAGE} ${HANDIX_MINGW_TRIPLE} -win32)
 set(CMAKE_FIND_ROOT_PATH /usr/${HANDIX_MINGW_TRIPLE})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)

@@ -53,13 +53,12 @@ for bin in "${bins[@]}"; do
 done
 
 # Program functions are main and the pk_ routines.
-disassembly=$("$objdump" -d --no-show-raw-insn "$tested")
-protected=$(awk '/^[0-9a-f]+ <.*>:$/ { fn = $2 } /<__stack_chk_fail>/ { print fn }' <<<"$disassembly" |
-	sort -u | grep -c -e '^<main>' -e '^<_Z[0-9]*pk_' || true)
+protected=$(sh "${0%/*}/protected.sh" "$objdump" "$tested")
 [ "$protected" -gt 0 ] || fail "$tested: no program function checks its stack (-fstack-protector-strong)"
 # Without the property note, control-flow landing pads are dead weight.
 if "$x86" && ! grep -q IBT <<<"$(readelf -nW "$tested")"; then
-	pads=$(awk '/^[0-9a-f]+ <.*>:$/ { fn = $2 } /endbr(64|32)/ { print fn }' <<<"$disassembly" |
+	pads=$("$objdump" -d --no-show-raw-insn "$tested" |
+		awk '/^[0-9a-f]+ <.*>:$/ { fn = $2 } /endbr(64|32)/ { print fn }' |
 		grep -c -e '^<main>' -e '^<_Z[0-9]*pk_' || true)
 	[ "$pads" = 0 ] || fail "$tested: $pads program functions carry endbr pads that cannot take effect"
 fi

@@ -43,11 +43,7 @@ for dll in $dlls; do
 	esac
 done
 
-# The program's functions are main and the pk_ routines; the C symbols of
-# 32-bit Windows carry a leading underscore.
-disassembly=$("$objdump" -d --no-show-raw-insn "$exe")
-protected=$(awk '/^[0-9a-f]+ <.*>:$/ { fn = $2 } /<_*_stack_chk_fail>/ { print fn }' <<<"$disassembly" |
-	sort -u | grep -c -e '^<_\?main>' -e '^<_\?_Z[0-9]*pk_' || true)
+protected=$(sh "${0%/*}/protected.sh" "$objdump" "$exe")
 [ "$protected" -gt 0 ] || fail "no program function checks its stack (-fstack-protector-strong)"
 echo "pe-hardening: $exe: ASLR$("$pe32plus" && echo " with high entropy"), DEP," \
 	"$protected program functions with the stack protector, static (imports $dlls)"
