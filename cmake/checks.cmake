@@ -98,7 +98,8 @@ if(HANDIX_LINT)
 		${PROJECT_SOURCE_DIR}/cards/*.cpp ${PROJECT_SOURCE_DIR}/text/*.cpp)
 	# Built for Windows only, against headers that Linux lacks.
 	list(REMOVE_ITEM program_sources text/pk_binmode.cpp)
-	set(tidy ${HANDIX_CLANG_TIDY} --quiet --warnings-as-errors=*)
+	# .clang-tidy makes every finding an error, for the check and its twin.
+	set(tidy ${HANDIX_CLANG_TIDY} --quiet)
 	handix_check(tidy lint ${tidy} -p ${PROJECT_BINARY_DIR} ${program_sources})
 	# A finding of the style checks, the narrowest group it enables.
 	handix_twin(tidy lint "error: .*\\[readability-else-after-return,-warnings-as-errors\\]"
