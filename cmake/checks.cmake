@@ -324,3 +324,49 @@ foreach(p ${HANDIX_PLATFORMS})
 		set_tests_properties(${tests} PROPERTIES FIXTURES_REQUIRED "${p};${p}-wine")
 	endif()
 endforeach()
+
+# The release (cmake/dist.cmake) in build/dist/handix-VERSION, made from
+# what the platforms' checks built and tested, no second build, and the
+# checks of what it holds.
+set(dist ${PROJECT_SOURCE_DIR}/build/dist/handix-${PROJECT_VERSION})
+set(linux "")
+set(windows "")
+foreach(p ${HANDIX_PLATFORMS})
+	if(${p}_FAMILY STREQUAL "debian")
+		list(APPEND linux ${p})
+	else()
+		list(APPEND windows ${p})
+	endif()
+endforeach()
+string(REPLACE ";" "," linux_list "${linux}")
+string(REPLACE ";" "," windows_list "${windows}")
+handix_check(dist dist ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DTREE=${PROJECT_BINARY_DIR}
+	-DOUT=${dist} -DVERSION=${PROJECT_VERSION} -DEPOCH=${HANDIX_EPOCH} -DDEB_PLATFORMS=${linux_list}
+	-DZIP_PLATFORMS=${windows_list} -P ${PROJECT_SOURCE_DIR}/cmake/dist.cmake)
+set_tests_properties(dist PROPERTIES FIXTURES_SETUP dist FIXTURES_REQUIRED "${HANDIX_PLATFORMS}")
+handix_check(dist:sums dist bash ${checks}/dist.sh ${dist} ${PROJECT_BINARY_DIR}
+	${PROJECT_VERSION})
+handix_twin(dist:sums dist "^dist: .*: sha256sum -c SHA256SUMS fails" bash ${checks}/dist.sh
+	${dist} ${PROJECT_BINARY_DIR} ${PROJECT_VERSION} --changed-byte)
+set(dist_tests dist:sums dist:sums:twin)
+foreach(p ${linux})
+	handix_emulator(emulator ${${p}_EMULATOR} ${${p}_TRIPLE} ${${p}_PROCESSOR} ${${p}_NATIVE_ON})
+	if(emulator STREQUAL "")
+		set(emulator -)
+	endif()
+	handix_check(${p}:dist "${p};dist" bash ${checks}/dist-linux.sh
+		${dist}/handix-${PROJECT_VERSION}-linux-${p}.tar.gz ${dist}/handix_${PROJECT_VERSION}_${p}.deb
+		${HANDIX_EPOCH} ${emulator} ${sample})
+	set_tests_properties(${p}:dist PROPERTIES SKIP_RETURN_CODE 77)
+	list(APPEND dist_tests ${p}:dist)
+endforeach()
+list(LENGTH linux n)
+if(n GREATER 1)
+	list(GET linux 0 one)
+	list(GET linux 1 another)
+	handix_twin(dist-linux dist "^dist-linux: .*: its bin/handix is not the packaged one of " bash
+		${checks}/dist-linux.sh ${dist}/handix-${PROJECT_VERSION}-linux-${one}.tar.gz
+		${dist}/handix_${PROJECT_VERSION}_${another}.deb ${HANDIX_EPOCH} - ${sample})
+	list(APPEND dist_tests dist-linux:twin)
+endif()
+set_tests_properties(${dist_tests} PROPERTIES FIXTURES_REQUIRED dist)

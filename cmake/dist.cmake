@@ -1,0 +1,122 @@
+# cmake -DSOURCE=DIR -DTREE=DIR -DOUT=DIR -DVERSION=V -DEPOCH=SECONDS
+#   -DDEB_PLATFORMS=P,P... -DZIP_PLATFORMS=P,P... -P cmake/dist.cmake
+# The release, made anew in OUT from what the checks of the ci tree TREE
+# tested, no second build:
+#   handix-V.tar.gz               the files git tracks in SOURCE, under
+#                                 handix-V/
+#   handix_V_P.deb                each Linux platform's package, as built in
+#                                 TREE/arch/P
+#   handix-V-linux-P.tar.gz       the same platform for any Linux: under
+#                                 handix-V-linux-P/, bin/handix (the
+#                                 packaged bytes), share/man/man1/handix.1,
+#                                 LICENSE, README.md and changelog
+#   handix-V-P.zip                each Windows build's zip, as built in
+#                                 TREE/windows/P
+#   SHA256SUMS                    of every other file, as sha256sum -c reads
+#                                 it
+# The same sources make the same bytes: members in name order, of owner
+# and group 0, each file time EPOCH, modes that no umask changes, and
+# gzip records no name or time.
+cmake_minimum_required(VERSION 3.25)
+foreach(v SOURCE TREE OUT VERSION EPOCH)
+	if(NOT DEFINED ${v})
+		message(FATAL_ERROR "dist: no ${v} given")
+	endif()
+endforeach()
+string(REPLACE "," ";" DEB_PLATFORMS "${DEB_PLATFORMS}")
+string(REPLACE "," ";" ZIP_PLATFORMS "${ZIP_PLATFORMS}")
+
+function(run)
+	execute_process(COMMAND ${ARGN} RESULT_VARIABLE failed)
+	if(failed)
+		string(REPLACE ";" " " command "${ARGN}")
+		message(FATAL_ERROR "dist: failed: ${command}")
+	endif()
+endfunction()
+
+# tarball(FILE FOLDER MEMBERS-FILE): a tar.gz of the paths listed one a
+# line, zero-ended, in MEMBERS-FILE, relative to FOLDER.
+function(tarball file folder members)
+	execute_process(
+		COMMAND tar -C ${folder} --no-recursion --null -T ${members} --sort=name --format=gnu
+			--mtime=@${EPOCH} --owner=0 --group=0 --numeric-owner --mode=u+w,go-w,a+rX -cf -
+		COMMAND gzip -9 -n
+		OUTPUT_FILE ${file} RESULTS_VARIABLE results)
+	if(NOT results MATCHES "^0(;0)*$")
+		message(FATAL_ERROR "dist: ${file} cannot be made")
+	endif()
+endfunction()
+
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT})
+set(stage ${OUT}.stage)
+file(REMOVE_RECURSE ${stage})
+file(MAKE_DIRECTORY ${stage})
+
+# The source: what git tracks, with the work tree's bytes.
+set(name handix-${VERSION})
+execute_process(COMMAND git -C ${SOURCE} rev-parse --is-inside-work-tree OUTPUT_QUIET
+	ERROR_QUIET RESULT_VARIABLE failed)
+if(failed)
+	message(FATAL_ERROR "dist: ${SOURCE} is no git checkout: the source tarball holds what git tracks")
+endif()
+execute_process(
+	COMMAND git -C ${SOURCE} ls-files -z
+	COMMAND tar -C ${SOURCE} --no-recursion --null -T - --sort=name --format=gnu
+		--transform "s|^|${name}/|" --mtime=@${EPOCH} --owner=0 --group=0 --numeric-owner
+		--mode=u+w,go-w,a+rX -cf -
+	COMMAND gzip -9 -n
+	OUTPUT_FILE ${OUT}/${name}.tar.gz RESULTS_VARIABLE results)
+if(NOT results MATCHES "^0(;0)*$")
+	message(FATAL_ERROR "dist: the source tarball cannot be made")
+endif()
+
+foreach(p ${DEB_PLATFORMS})
+	set(deb ${TREE}/arch/${p}/handix_${VERSION}_${p}.deb)
+	if(NOT EXISTS ${deb})
+		message(FATAL_ERROR "dist: no ${deb}: the ${p}:build check makes it")
+	endif()
+	file(COPY_FILE ${deb} ${OUT}/handix_${VERSION}_${p}.deb)
+	set(top handix-${VERSION}-linux-${p})
+	set(x ${stage}/${p}.deb)
+	run(dpkg-deb -x ${deb} ${x})
+	set(t ${stage}/${top})
+	file(MAKE_DIRECTORY ${t}/bin ${t}/share/man/man1)
+	file(COPY_FILE ${x}/usr/bin/handix ${t}/bin/handix)
+	file(CHMOD ${t}/bin/handix FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+		GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+	execute_process(COMMAND gzip -dc ${x}/usr/share/man/man1/handix.1.gz
+		OUTPUT_FILE ${t}/share/man/man1/handix.1)
+	execute_process(COMMAND gzip -dc ${x}/usr/share/doc/handix/changelog.gz
+		OUTPUT_FILE ${t}/changelog)
+	file(COPY_FILE ${SOURCE}/LICENSE ${t}/LICENSE)
+	file(COPY_FILE ${SOURCE}/README.md ${t}/README.md)
+	set(members "")
+	foreach(m "" bin/ bin/handix share/ share/man/ share/man/man1/ share/man/man1/handix.1
+			LICENSE README.md changelog)
+		string(APPEND members "${top}/${m}\n")
+	endforeach()
+	string(REPLACE "\n" "\\0" members "${members}")
+	execute_process(COMMAND printf "${members}" OUTPUT_FILE ${stage}/${p}.list)
+	tarball(${OUT}/${top}.tar.gz ${stage} ${stage}/${p}.list)
+endforeach()
+
+foreach(p ${ZIP_PLATFORMS})
+	set(zip ${TREE}/windows/${p}/handix-${VERSION}-${p}.zip)
+	if(NOT EXISTS ${zip})
+		message(FATAL_ERROR "dist: no ${zip}: the ${p}:build check makes it")
+	endif()
+	file(COPY_FILE ${zip} ${OUT}/handix-${VERSION}-${p}.zip)
+endforeach()
+file(REMOVE_RECURSE ${stage})
+
+file(GLOB files RELATIVE ${OUT} ${OUT}/*)
+list(SORT files)
+execute_process(COMMAND sha256sum -- ${files} WORKING_DIRECTORY ${OUT}
+	OUTPUT_FILE ${OUT}/SHA256SUMS.new RESULT_VARIABLE failed)
+if(failed)
+	message(FATAL_ERROR "dist: sha256sum failed")
+endif()
+file(RENAME ${OUT}/SHA256SUMS.new ${OUT}/SHA256SUMS)
+list(LENGTH files n)
+message(STATUS "dist: ${OUT}: ${n} files and SHA256SUMS")
