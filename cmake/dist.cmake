@@ -34,12 +34,15 @@ function(run)
 	endif()
 endfunction()
 
-# tarball(FILE FOLDER MEMBERS-FILE): a tar.gz of the paths listed one a
-# line, zero-ended, in MEMBERS-FILE, relative to FOLDER.
-function(tarball file folder members)
+# tarball(FILE FOLDER PREFIX COMMAND...): a tar.gz of the paths, relative
+# to FOLDER, that COMMAND writes, each ended by a zero byte; each member's
+# name begins with PREFIX.
+function(tarball file folder prefix)
 	execute_process(
-		COMMAND tar -C ${folder} --no-recursion --null -T ${members} --sort=name --format=gnu
-			--mtime=@${EPOCH} --owner=0 --group=0 --numeric-owner --mode=u+w,go-w,a+rX -cf -
+		COMMAND ${ARGN}
+		COMMAND tar -C ${folder} --no-recursion --null -T - --transform "s|^|${prefix}|"
+			--sort=name --format=gnu --mtime=@${EPOCH} --owner=0 --group=0 --numeric-owner
+			--mode=u+w,go-w,a+rX -cf -
 		COMMAND gzip -9 -n
 		OUTPUT_FILE ${file} RESULTS_VARIABLE results)
 	if(NOT results MATCHES "^0(;0)*$")
@@ -60,16 +63,7 @@ execute_process(COMMAND git -C ${SOURCE} rev-parse --is-inside-work-tree OUTPUT_
 if(failed)
 	message(FATAL_ERROR "dist: ${SOURCE} is no git checkout: the source tarball holds what git tracks")
 endif()
-execute_process(
-	COMMAND git -C ${SOURCE} ls-files -z
-	COMMAND tar -C ${SOURCE} --no-recursion --null -T - --sort=name --format=gnu
-		--transform "s|^|${name}/|" --mtime=@${EPOCH} --owner=0 --group=0 --numeric-owner
-		--mode=u+w,go-w,a+rX -cf -
-	COMMAND gzip -9 -n
-	OUTPUT_FILE ${OUT}/${name}.tar.gz RESULTS_VARIABLE results)
-if(NOT results MATCHES "^0(;0)*$")
-	message(FATAL_ERROR "dist: the source tarball cannot be made")
-endif()
+tarball(${OUT}/${name}.tar.gz ${SOURCE} ${name}/ git -C ${SOURCE} ls-files -z)
 
 foreach(p ${DEB_PLATFORMS})
 	set(deb ${TREE}/arch/${p}/handix_${VERSION}_${p}.deb)
@@ -91,14 +85,8 @@ foreach(p ${DEB_PLATFORMS})
 		OUTPUT_FILE ${t}/changelog)
 	file(COPY_FILE ${SOURCE}/LICENSE ${t}/LICENSE)
 	file(COPY_FILE ${SOURCE}/README.md ${t}/README.md)
-	set(members "")
-	foreach(m "" bin/ bin/handix share/ share/man/ share/man/man1/ share/man/man1/handix.1
-			LICENSE README.md changelog)
-		string(APPEND members "${top}/${m}\n")
-	endforeach()
-	string(REPLACE "\n" "\\0" members "${members}")
-	execute_process(COMMAND printf "${members}" OUTPUT_FILE ${stage}/${p}.list)
-	tarball(${OUT}/${top}.tar.gz ${stage} ${stage}/${p}.list)
+	tarball(${OUT}/${top}.tar.gz ${stage} "" printf "${top}%s\\0" / /bin/ /bin/handix /share/
+		/share/man/ /share/man/man1/ /share/man/man1/handix.1 /LICENSE /README.md /changelog)
 endforeach()
 
 foreach(p ${ZIP_PLATFORMS})

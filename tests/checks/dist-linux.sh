@@ -22,8 +22,7 @@ want=$(printf "$top/%s\n" "" bin/ bin/handix share/ share/man/ share/man/man1/ \
 	share/man/man1/handix.1 LICENSE README.md changelog | sort)
 got=$(tar -tzf "$tarball" | sort) || fail "tar cannot read it"
 [ "$got" = "$want" ] || fail "holds '$(echo $got)', not '$(echo $want)'"
-times=$(TZ=UTC0 tar -tvzf "$tarball" --full-time | awk '{ print $4 "T" $5 "Z" }' | sort -u |
-	xargs -n1 date -u +%s -d)
+times=$(gzip -dc "$tarball" | sh "${0%/*}/tar-times.sh")
 [ "$times" = "$epoch" ] || fail "member times are not $epoch: $(echo $times)"
 [ -z "$(tar -tvzf "$tarball" --numeric-owner | awk '$2 != "0/0"')" ] || fail "a member is not of owner 0/0"
 mkdir "$work/root" "$work/x" "$work/empty" "$work/prefix"

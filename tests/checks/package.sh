@@ -31,8 +31,7 @@ dpkg-deb -x "$deb" "$work/x"
 page=$(zcat "$work/x/usr/share/man/man1/handix.1.gz")
 grep -qx ".Os handix $version" <<<"$page" || fail "the manual page's .Os is not handix $version"
 grep -qx ".Dd $mandate" <<<"$page" || fail "the manual page's .Dd is not the changelog's $mandate"
-times=$(dpkg-deb --fsys-tarfile "$deb" | TZ=UTC0 tar -tv --full-time | awk '{ print $4 "T" $5 "Z" }' |
-	sort -u | xargs -n1 date -u +%s -d)
+times=$(dpkg-deb --fsys-tarfile "$deb" | sh "${0%/*}/tar-times.sh")
 [ "$times" = "$epoch" ] || fail "file times are not $epoch (the changelog's date or SOURCE_DATE_EPOCH): $(echo $times)"
 
 run() { ${emulator:+"$emulator"} "$work/x/usr/bin/handix" "$@" 2>&1; }
