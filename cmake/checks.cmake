@@ -5,21 +5,10 @@
 # must fail with that check's own message. `ctest -L LABEL` replays a
 # group.
 
-# handix_check(NAME LABELS COMMAND...): a test of the labels LABELS (a list).
-function(handix_check name labels)
-	add_test(NAME ${name} COMMAND ${ARGN} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-	set_tests_properties(${name} PROPERTIES LABELS "${labels}")
-endfunction()
-
-# handix_twin(NAME LABELS MESSAGE COMMAND...): the test NAME:twin, which
-# passes only where COMMAND fails and says MESSAGE (an extended regex).
-function(handix_twin name labels message)
-	handix_check(${name}:twin "${labels};twin" bash ${PROJECT_SOURCE_DIR}/tests/checks/twin.sh
-		"${message}" ${ARGN})
-endfunction()
+# handix_check and handix_twin register them (cmake/tools.cmake); the
+# twins' known-bad files are in ${faults}, tests/faults/.
 
 set(checks ${PROJECT_SOURCE_DIR}/tests/checks)
-set(faults ${PROJECT_SOURCE_DIR}/tests/faults)
 include(${PROJECT_SOURCE_DIR}/cmake/sample.cmake)
 set(sample "${HANDIX_SAMPLE_HAND}" "${HANDIX_SAMPLE_LINE}" "${HANDIX_REJECTED_HAND}"
 	"${HANDIX_REJECTED_LINE}")
@@ -36,22 +25,17 @@ if(HANDIX_COMPILER)
 	endif()
 	handix_twin(compiler build "^compiler: .* was not built by ${other}$" bash
 		${checks}/compiler.sh ${other} ${built})
-elseif(HANDIX_TESTS)
+else()
 	message(FATAL_ERROR "handix: this preset names no HANDIX_COMPILER for the compiler check")
 endif()
 
-# The ELF hardening: of what this machine's processor lays out, and of
-# an x86 binary of either processor whose read-only data share the code's
-# segment, which must fail.
-function(handix_hardening name labels processor)
-	handix_check(${name} "${labels}" bash ${checks}/hardening.sh ${processor} ${ARGN})
-endfunction()
+# The ELF hardening of the program, for the processor that lays it out.
+set(hardening bash ${checks}/hardening.sh ${CMAKE_SYSTEM_PROCESSOR} ${CMAKE_STRIP}
+	${CMAKE_OBJDUMP})
 if(HANDIX_LIBC STREQUAL "musl" AND HANDIX_STATIC)
-	handix_hardening(hardening hardening ${CMAKE_SYSTEM_PROCESSOR} ${CMAKE_STRIP}
-		${CMAKE_OBJDUMP} $<TARGET_FILE:handix>)
+	handix_check(hardening hardening ${hardening} $<TARGET_FILE:handix>)
 	# A suite is a dynamic binary of the system's C library.
-	handix_twin(hardening hardening "^hardening: .*cli_test is not static$" bash
-		${checks}/hardening.sh ${CMAKE_SYSTEM_PROCESSOR} ${CMAKE_STRIP} ${CMAKE_OBJDUMP}
+	handix_twin(hardening hardening "^hardening: .*cli_test is not static$" ${hardening}
 		$<TARGET_FILE:cli_test>)
 endif()
 
@@ -76,7 +60,6 @@ if(NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
 			-DCMAKE_COMPILE_WARNING_AS_ERROR=OFF)
 	endif()
 endif()
-set_tests_properties(examples examples:twin PROPERTIES LABELS docs)
 
 # Format and lint, in the tree that builds with clang; each twin runs the
 # same command on a file of its kind of finding.
@@ -134,11 +117,9 @@ handix_check(package:source-date-epoch package bash ${checks}/epoch.sh ${PROJECT
 handix_twin(package:source-date-epoch package "^package: .*: file times are not ${HANDIX_EPOCH} "
 	bash ${checks}/epoch.sh ${PROJECT_SOURCE_DIR} ${later} ${HANDIX_EPOCH} ${host_arch}
 	${PROJECT_VERSION} ${HANDIX_MAN_DATE} ${sample})
-handix_hardening(hardening:package "hardening;package" ${CMAKE_SYSTEM_PROCESSOR}
-	${CMAKE_STRIP} ${CMAKE_OBJDUMP} $<TARGET_FILE:handix> ${deb})
+handix_check(hardening:package "hardening;package" ${hardening} $<TARGET_FILE:handix> ${deb})
 handix_twin(hardening:package "hardening;package" "^hardening: ${deb} holds another binary than "
-	bash ${checks}/hardening.sh ${CMAKE_SYSTEM_PROCESSOR} ${CMAKE_STRIP} ${CMAKE_OBJDUMP}
-	$<TARGET_FILE:handix_failing_alloc> ${deb})
+	${hardening} $<TARGET_FILE:handix_failing_alloc> ${deb})
 # The layout check of each x86 processor, fed an x86-64 binary whose
 # read-only data lie in its code's segment.
 if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
@@ -146,7 +127,7 @@ if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
 	set_target_properties(handix_joined_code PROPERTIES EXCLUDE_FROM_ALL OFF)
 	target_link_options(handix_joined_code PRIVATE -Wl,-z,noseparate-code)
 	foreach(processor x86_64 i686)
-		handix_check(hardening:layout-${processor}:twin "hardening;twin" bash ${checks}/twin.sh
+		handix_twin(hardening:layout-${processor} hardening
 			"^hardening: .*: read-only data is in the executable segment"
 			bash ${checks}/hardening.sh ${processor} ${CMAKE_STRIP} ${CMAKE_OBJDUMP}
 			$<TARGET_FILE:handix_joined_code>)
@@ -228,6 +209,14 @@ handix_twin(machine suite "^machine: .*handix is not a ARM aarch64 binary$" sh $
 set(skippable_cli_test "^(Cli\\.(EachTextIsOneWriteCall|NoWriteFollowsAFailedOne)|Extremes\\.(LongestCardTexts|EveryByteValue)|ProgramUnderTest\\.IsTheStaticMuslBinary)$")
 set(skippable_alloc_fault_test -)
 set(wine_twins OFF)
+# The release (cmake/dist.cmake) in build/dist/handix-VERSION, made from
+# what the platforms' checks built and tested, no second build, and the
+# checks of what it holds: of each Linux tarball in the loop, then of the
+# whole.
+set(dist ${PROJECT_SOURCE_DIR}/build/dist/handix-${PROJECT_VERSION})
+set(linux "")
+set(windows "")
+set(dist_tests "")
 foreach(p ${HANDIX_PLATFORMS})
 	if(NOT p IN_LIST HANDIX_ALL_PLATFORMS)
 		message(FATAL_ERROR "handix: HANDIX_PLATFORMS names ${p}, which no toolchain file is")
@@ -250,11 +239,18 @@ foreach(p ${HANDIX_PLATFORMS})
 		if(emulator STREQUAL "")
 			set(emulator -)
 		endif()
-		handix_hardening(${p}:hardening "${p};hardening" ${${p}_PROCESSOR} ${triple}-strip
-			${triple}-objdump ${program} ${packed})
+		handix_check(${p}:hardening "${p};hardening" bash ${checks}/hardening.sh
+			${${p}_PROCESSOR} ${triple}-strip ${triple}-objdump ${program} ${packed})
 		handix_check(${p}:package "${p};package" bash ${checks}/package.sh ${packed} ${p}
 			${PROJECT_VERSION} ${HANDIX_MAN_DATE} ${HANDIX_EPOCH} "${emulator}" ${sample})
 		set(tests ${p}:hardening ${p}:package)
+		# Its tarball in the release, run as this machine runs its binaries.
+		list(APPEND linux ${p})
+		handix_check(${p}:dist "${p};dist" bash ${checks}/dist-linux.sh
+			${dist}/handix-${PROJECT_VERSION}-linux-${p}.tar.gz
+			${dist}/handix_${PROJECT_VERSION}_${p}.deb ${HANDIX_EPOCH} ${emulator} ${sample})
+		set_tests_properties(${p}:dist PROPERTIES SKIP_RETURN_CODE 77)
+		list(APPEND dist_tests ${p}:dist)
 	else()
 		set(program ${tree}/handix.exe)
 		set(failing ${tree}/handix_failing_alloc.exe)
@@ -290,12 +286,12 @@ foreach(p ${HANDIX_PLATFORMS})
 			${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/README.md "${emulator}" ${sample})
 		set_tests_properties(${p}:zip PROPERTIES FIXTURES_REQUIRED ${p}-wine)
 		set(tests ${p}:hardening ${p}:zip)
+		list(APPEND windows ${p})
 		if(NOT wine_twins)
 			set(wine_twins ON)
 			handix_twin(wineprefix windows "^wineprefix: wine cannot make the prefix /proc/"
 				${wineprefix} /proc/handix-wineprefix)
-			set_tests_properties(wineprefix:twin PROPERTIES ENVIRONMENT
-				"WINEPREFIX=/proc/handix-wineprefix;WINEDEBUG=-all")
+			set_tests_properties(wineprefix:twin PROPERTIES ENVIRONMENT WINEDEBUG=-all)
 			handix_twin(pe-hardening "windows;hardening" "^pe-hardening: .*: .*objdump cannot read it$"
 				bash ${checks}/pe-hardening.sh $<TARGET_FILE:handix> ${triple}-objdump)
 			handix_twin(zip "windows;package" "^zip: .*: its handix.exe is not " bash ${checks}/zip.sh
@@ -325,19 +321,6 @@ foreach(p ${HANDIX_PLATFORMS})
 	endif()
 endforeach()
 
-# The release (cmake/dist.cmake) in build/dist/handix-VERSION, made from
-# what the platforms' checks built and tested, no second build, and the
-# checks of what it holds.
-set(dist ${PROJECT_SOURCE_DIR}/build/dist/handix-${PROJECT_VERSION})
-set(linux "")
-set(windows "")
-foreach(p ${HANDIX_PLATFORMS})
-	if(${p}_FAMILY STREQUAL "debian")
-		list(APPEND linux ${p})
-	else()
-		list(APPEND windows ${p})
-	endif()
-endforeach()
 string(REPLACE ";" "," linux_list "${linux}")
 string(REPLACE ";" "," windows_list "${windows}")
 handix_check(dist dist ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DTREE=${PROJECT_BINARY_DIR}
@@ -348,18 +331,7 @@ handix_check(dist:sums dist bash ${checks}/dist.sh ${dist} ${PROJECT_BINARY_DIR}
 	${PROJECT_VERSION})
 handix_twin(dist:sums dist "^dist: .*: sha256sum -c SHA256SUMS fails" bash ${checks}/dist.sh
 	${dist} ${PROJECT_BINARY_DIR} ${PROJECT_VERSION} --changed-byte)
-set(dist_tests dist:sums dist:sums:twin)
-foreach(p ${linux})
-	handix_emulator(emulator ${${p}_EMULATOR} ${${p}_TRIPLE} ${${p}_PROCESSOR} ${${p}_NATIVE_ON})
-	if(emulator STREQUAL "")
-		set(emulator -)
-	endif()
-	handix_check(${p}:dist "${p};dist" bash ${checks}/dist-linux.sh
-		${dist}/handix-${PROJECT_VERSION}-linux-${p}.tar.gz ${dist}/handix_${PROJECT_VERSION}_${p}.deb
-		${HANDIX_EPOCH} ${emulator} ${sample})
-	set_tests_properties(${p}:dist PROPERTIES SKIP_RETURN_CODE 77)
-	list(APPEND dist_tests ${p}:dist)
-endforeach()
+list(APPEND dist_tests dist:sums dist:sums:twin)
 list(LENGTH linux n)
 if(n GREATER 1)
 	list(GET linux 0 one)

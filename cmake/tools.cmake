@@ -67,3 +67,16 @@ function(handix_require_compilers)
 	# project() cannot go on without them.
 	handix_stop_if_missing()
 endfunction()
+
+# handix_check(NAME LABELS COMMAND...): a test of the labels LABELS (a list).
+function(handix_check name labels)
+	add_test(NAME ${name} COMMAND ${ARGN} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+	set_tests_properties(${name} PROPERTIES LABELS "${labels}")
+endfunction()
+
+# handix_twin(NAME LABELS MESSAGE COMMAND...): the test NAME:twin, which
+# passes only where COMMAND fails and says MESSAGE (an extended regex).
+function(handix_twin name labels message)
+	handix_check(${name}:twin "${labels};twin" bash ${PROJECT_SOURCE_DIR}/tests/checks/twin.sh
+		"${message}" ${ARGN})
+endfunction()
