@@ -6,29 +6,31 @@ if(WIN32)
 	message(STATUS "handix: the static Windows exe, against msvcrt.dll (no musl)")
 	return()
 endif()
-# With HANDIX_MUSL on, the program's targets (and only they: see
-# handix_program) are compiled against the target's musl, from Debian's
-# musl-dev for that architecture, through the driver profile it ships
-# (musl-gcc.specs): the compiler's own headers and libgcc, musl's headers,
-# start files and libc.a, never the host's when cross-compiling. They are
-# linked statically whatever HANDIX_STATIC says (handix_executable). The
-# tests, benchmarks and fuzzer of the same tree keep the system's C library
-# and C++ runtime. Without musl a native build goes on against the
-# compiler's own C library; a cross build, or one with HANDIX_MUSL_REQUIRED,
-# stops. Either way configure names the C library in one line.
+# With HANDIX_MUSL on, as it is by default, the static program's targets
+# (and only they: see handix_program) are compiled against the target's
+# musl, from Debian's musl-dev for that architecture, through the driver
+# profile it ships (musl-gcc.specs): the compiler's own headers and
+# libgcc, musl's headers, start files and libc.a, never the host's when
+# cross-compiling. The tests, benchmarks and fuzzer of the same tree keep
+# the system's C library and C++ runtime. Without musl a native build goes
+# on against the compiler's own C library; a cross build, or one with
+# HANDIX_MUSL_REQUIRED, stops. With HANDIX_STATIC off the program is linked
+# dynamically against glibc, as a distribution that links everything
+# dynamically packages it. Either way configure names the build in one
+# line.
 set(HANDIX_MUSL_COMPILE "")
 set(HANDIX_MUSL_LINK "")
 set(HANDIX_LIBC glibc CACHE INTERNAL "The C library the program links against")
-if(HANDIX_STATIC)
-	set(linkage "static")
-else()
-	set(linkage "dynamic")
+if(HANDIX_MUSL_REQUIRED AND NOT (HANDIX_MUSL AND HANDIX_STATIC))
+	message(FATAL_ERROR "handix: HANDIX_MUSL_REQUIRED asks for the static musl build, "
+		"but HANDIX_MUSL or HANDIX_STATIC is off")
 endif()
-if(NOT HANDIX_MUSL AND HANDIX_MUSL_REQUIRED)
-	message(FATAL_ERROR "handix: HANDIX_MUSL_REQUIRED asks for musl, but HANDIX_MUSL is off")
+if(NOT HANDIX_STATIC)
+	message(STATUS "handix: the dynamic glibc build (HANDIX_STATIC is off)")
+	return()
 endif()
 if(NOT HANDIX_MUSL)
-	message(STATUS "handix: the ${linkage} glibc build (HANDIX_MUSL is off)")
+	message(STATUS "handix: the static glibc build (HANDIX_MUSL is off)")
 	return()
 endif()
 
@@ -60,8 +62,8 @@ if(triple STREQUAL "" OR NOT EXISTS "${profile}" OR NOT EXISTS "${MUSL_LIB}/libc
 			"(this build is the musl binary): ${install}")
 		message(FATAL_ERROR "handix: musl is missing")
 	endif()
-	message(STATUS "handix: musl not found in ${MUSL_LIB}, so this is the ${linkage} glibc "
-		"build; ${install} for the smaller, faster musl build")
+	message(STATUS "handix: musl not found in ${MUSL_LIB}, so this is the static glibc "
+		"build, not the static musl one that ships: ${install} gives that")
 	return()
 endif()
 
