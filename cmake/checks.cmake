@@ -13,53 +13,74 @@ include(${PROJECT_SOURCE_DIR}/cmake/sample.cmake)
 set(sample "${HANDIX_SAMPLE_HAND}" "${HANDIX_SAMPLE_LINE}" "${HANDIX_REJECTED_HAND}"
 	"${HANDIX_REJECTED_LINE}")
 
-# The compiler the tree's own preset names built the program and the
-# suites; the other compiler did not.
+# The checks of what a preset promises of its tree, label preset, are
+# registered where the preset promises it: the compiler it names, warnings
+# as errors, and the hardening of the static musl binary that ships (the
+# release's flags, in the trees that require musl). Any other tree, such
+# as a packager's with flags of its own, promises none of them.
+
+# The compiler the preset names built the program and the suites; the
+# other compiler did not.
 if(HANDIX_COMPILER)
 	set(built $<TARGET_FILE:handix_failing_alloc> $<TARGET_FILE:cli_test>)
-	handix_check(compiler build bash ${checks}/compiler.sh ${HANDIX_COMPILER} ${built})
+	handix_check(compiler "build;preset" bash ${checks}/compiler.sh ${HANDIX_COMPILER} ${built})
 	if(HANDIX_COMPILER STREQUAL "gcc")
 		set(other clang)
 	else()
 		set(other gcc)
 	endif()
-	handix_twin(compiler build "^compiler: .* was not built by ${other}$" bash
+	handix_twin(compiler "build;preset" "^compiler: .* was not built by ${other}$" bash
 		${checks}/compiler.sh ${other} ${built})
-else()
-	message(FATAL_ERROR "handix: this preset names no HANDIX_COMPILER for the compiler check")
 endif()
 
 # The ELF hardening of the program, for the processor that lays it out.
 set(hardening bash ${checks}/hardening.sh ${CMAKE_SYSTEM_PROCESSOR} ${CMAKE_STRIP}
 	${CMAKE_OBJDUMP})
-if(HANDIX_LIBC STREQUAL "musl" AND HANDIX_STATIC)
-	handix_check(hardening hardening ${hardening} $<TARGET_FILE:handix>)
+if(HANDIX_MUSL_REQUIRED)
+	handix_check(hardening "hardening;preset" ${hardening} $<TARGET_FILE:handix>)
 	# A suite is a dynamic binary of the system's C library.
-	handix_twin(hardening hardening "^hardening: .*cli_test is not static$" ${hardening}
+	handix_twin(hardening "hardening;preset" "^hardening: .*cli_test is not static$" ${hardening}
 		$<TARGET_FILE:cli_test>)
 endif()
 
 # The program's build, configured as this tree's, refuses a use of the C++
-# runtime, a missing routine and a warning. A sanitizer's runtime brings
-# the C++ runtime's symbols of its own.
-set(configured -G Ninja)
-foreach(v CMAKE_BUILD_TYPE CMAKE_C_COMPILER CMAKE_CXX_COMPILER CMAKE_C_FLAGS CMAKE_CXX_FLAGS
-		CMAKE_C_FLAGS_RELEASE CMAKE_CXX_FLAGS_RELEASE CMAKE_EXE_LINKER_FLAGS
-		CMAKE_COMPILE_WARNING_AS_ERROR HANDIX_STATIC HANDIX_MUSL HANDIX_MUSL_REQUIRED
-		HANDIX_COVERAGE)
+# runtime and a missing routine, and where this tree makes warnings errors,
+# a warning. A sanitizer's runtime brings the C++ runtime's symbols of its
+# own.
+set(configured "-G${CMAKE_GENERATOR}")
+foreach(v CMAKE_MAKE_PROGRAM CMAKE_BUILD_TYPE CMAKE_C_COMPILER CMAKE_CXX_COMPILER CMAKE_C_FLAGS
+		CMAKE_CXX_FLAGS CMAKE_C_FLAGS_RELEASE CMAKE_CXX_FLAGS_RELEASE CMAKE_EXE_LINKER_FLAGS
+		CMAKE_INTERPROCEDURAL_OPTIMIZATION CMAKE_COMPILE_WARNING_AS_ERROR HANDIX_STATIC HANDIX_MUSL
+		HANDIX_MUSL_REQUIRED HANDIX_COVERAGE)
 	list(APPEND configured "-D${v}=${${v}}")
 endforeach()
-list(APPEND configured -DHANDIX_TESTS=OFF)
+list(APPEND configured -DBUILD_TESTING=OFF)
+set(build_faults bash ${checks}/build-faults.sh ${PROJECT_SOURCE_DIR})
 if(NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
-	handix_check(build-faults build-faults bash ${checks}/build-faults.sh ${PROJECT_SOURCE_DIR}
-		${configured})
-	# A build that takes warnings must fail it.
-	if(HANDIX_CHECKS)
-		handix_twin(build-faults build-faults "^build-faults: the build took the planted warning fault$"
-			bash ${checks}/build-faults.sh ${PROJECT_SOURCE_DIR} ${configured}
-			-DCMAKE_COMPILE_WARNING_AS_ERROR=OFF)
+	handix_check(build-faults build-faults ${build_faults} runtime,missing ${configured})
+	if(CMAKE_COMPILE_WARNING_AS_ERROR)
+		handix_check(build-faults:warning "build-faults;preset" ${build_faults} warning
+			${configured})
+		# A build that takes warnings must fail it.
+		if(HANDIX_CHECKS)
+			handix_twin(build-faults:warning "build-faults;preset"
+				"^build-faults: the build took the planted warning fault$" ${build_faults}
+				warning ${configured} -DCMAKE_COMPILE_WARNING_AS_ERROR=OFF)
+		endif()
 	endif()
 endif()
+
+# What the tree installs names neither the folder it was built in nor the
+# source folder, whatever the flags. The twin's known-bad file, installed
+# beside them, is a compressed text that holds the build folder's path.
+set(installed_paths bash ${checks}/installed-paths.sh ${CMAKE_OBJCOPY} ${PROJECT_BINARY_DIR}
+	${PROJECT_SOURCE_DIR})
+handix_check(installed-paths install ${installed_paths})
+file(WRITE ${PROJECT_BINARY_DIR}/holds-the-build-path "${PROJECT_BINARY_DIR}\n")
+file(ARCHIVE_CREATE OUTPUT ${PROJECT_BINARY_DIR}/holds-the-build-path.gz
+	PATHS ${PROJECT_BINARY_DIR}/holds-the-build-path FORMAT raw COMPRESSION GZip)
+handix_twin(installed-paths install "^installed-paths: holds-the-build-path.gz holds the path "
+	${installed_paths} ${PROJECT_BINARY_DIR}/holds-the-build-path.gz)
 
 # Format and lint, in the tree that builds with clang; each twin runs the
 # same command on a file of its kind of finding.
@@ -227,7 +248,7 @@ foreach(p ${HANDIX_PLATFORMS})
 	get_filename_component(kind ${kind} NAME)
 	set(tree ${PROJECT_BINARY_DIR}/${kind}/${p})
 	set(triple ${${p}_TRIPLE})
-	set(build_faults bash ${checks}/build-faults.sh ${PROJECT_SOURCE_DIR} --preset release
+	set(platform_faults ${build_faults} runtime,missing,warning --preset release
 		--toolchain ${${p}_TOOLCHAIN})
 	set(env "")
 	if(family STREQUAL "debian")
@@ -303,7 +324,7 @@ foreach(p ${HANDIX_PLATFORMS})
 	handix_check(${p}:build "${p};build" sh ${checks}/build.sh ${PROJECT_SOURCE_DIR} ${tree}
 		${${p}_TOOLCHAIN} ${targets})
 	set_tests_properties(${p}:build PROPERTIES FIXTURES_SETUP ${p})
-	handix_check(${p}:build-faults "${p};build-faults" ${build_faults})
+	handix_check(${p}:build-faults "${p};build-faults" ${platform_faults})
 	foreach(t cli_test alloc_fault_test)
 		set(skippable -)
 		if(family STREQUAL "windows")

@@ -588,11 +588,10 @@ TEST(ProgramUnderTest, CanBeStarted)
 // A tree built for musl tests the static musl binary it ships, never a
 // dynamic or a glibc one: glibc leaves its symbol versions ("GLIBC_") in
 // every binary it links, and a dynamic binary names its loader ("/ld-").
+// Only such a tree has this test.
+#ifdef HANDIX_MUSL_PROGRAM
 TEST(ProgramUnderTest, IsTheStaticMuslBinary)
 {
-#ifndef HANDIX_MUSL_PROGRAM
-	GTEST_SKIP() << "this tree's program is not built against musl";
-#else
 	if (windows_program())
 		GTEST_SKIP() << "the program under test is a Windows exe, against msvcrt.dll";
 	for (const std::string &p : {program(), failing_alloc_program()}) {
@@ -603,7 +602,7 @@ TEST(ProgramUnderTest, IsTheStaticMuslBinary)
 		    << p << " is linked against glibc";
 		EXPECT_EQ(bytes.find("/ld-"), std::string::npos) << p << " is linked dynamically";
 	}
-#endif
 }
+#endif
 
 } // namespace

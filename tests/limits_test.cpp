@@ -64,9 +64,22 @@ right_aligned(const std::string &card)
 	return std::string(longest_argument - card.size(), ' ') + card;
 }
 
-// From 1 MiB to 6 MiB of address space, every run that starts gives its
-// verdict or the one memory line with status 1: never a crash, a partial
-// line or a message of another kind.
+// The least address space from which every run gives its verdict or the
+// memory line, with 640 KiB of arguments: 1 MiB for the static musl
+// binary. A glibc build needs more before main: glibc's own start-up
+// allocates, and where that fails a static glibc build ends by SIGSEGV in
+// glibc, a dynamic one with the loader's message and status 127.
+#if defined(HANDIX_MUSL_PROGRAM)
+constexpr rlim_t floor_of_build = 1 << 20;
+#elif defined(HANDIX_STATIC_PROGRAM)
+constexpr rlim_t floor_of_build = 2 << 20;
+#else
+constexpr rlim_t floor_of_build = 4 << 20;
+#endif
+
+// From the floor of this kind of build to 5 MiB above it, every run that
+// starts gives its verdict or the one memory line with status 1: never a
+// crash, a partial line or a message of another kind.
 TEST(Limits, EveryRunGivesItsVerdictOrTheMemoryLine)
 {
 	if (windows_program())
@@ -85,7 +98,8 @@ TEST(Limits, EveryRunGivesItsVerdictOrTheMemoryLine)
 	for (const auto &h : hands) {
 		const Outcome normal = run_handix(h);
 		int started = 0, verdicts = 0;
-		for (rlim_t limit = 1 << 20; limit <= 6 << 20; limit += 64 << 10) {
+		for (rlim_t limit = floor_of_build; limit <= floor_of_build + (5 << 20);
+		     limit += 64 << 10) {
 			Outcome o;
 			if (!run_limited(limit, h, o))
 				continue;
@@ -97,15 +111,14 @@ TEST(Limits, EveryRunGivesItsVerdictOrTheMemoryLine)
 			ASSERT_EQ(o, exhausted) << "limit " << limit << " hand "
 						<< testing::PrintToString(h).substr(0, 200);
 		}
-		// The kernel starts a static binary in far less than 6 MiB, and
-		// the program then needs only a few pages more.
+		// The program needs only a few pages more than its start-up.
 		EXPECT_GT(started, 0) << testing::PrintToString(h).substr(0, 200);
 		EXPECT_GT(verdicts, 0) << testing::PrintToString(h).substr(0, 200);
 	}
 }
 
-// Below the floor the kernel cannot give even a static binary the pages it
-// starts with: the run ends by SIGSEGV before the program writes a byte.
+// Under 64 KiB the kernel cannot give any build the pages it starts with:
+// the run ends by SIGSEGV before the program writes a byte.
 TEST(Limits, BelowTheFloorTheRunEndsBySigsegvWithNothingWritten)
 {
 	if (windows_program())

@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
-# build-faults.sh SOURCE CMAKE-ARG...: the program's build, configured with
-# the CMAKE-ARGs of the tree under test, refuses three faults, each with a
-# line that says what is wrong. In a copy of SOURCE, plants each in turn
-# and checks that building the program fails with its line:
+# build-faults.sh SOURCE FAULT[,FAULT...] CMAKE-ARG...: the program's build,
+# configured with the CMAKE-ARGs of the tree under test, refuses each
+# FAULT with a line that says what is wrong. In a copy of SOURCE, plants
+# each in turn and checks that building the program fails with its line:
 #   runtime   a use of the C++ runtime: the program links without it
 #   missing   a routine that no source defines, named by the failing link
-#   warning   every warning is an error
+#   warning   a warning, where the tree makes every warning an error
 # (each line as an extended regex)
 set -euo pipefail
 # The compilers quote in ASCII.
 export LC_ALL=C
 src=$1
-shift
+IFS=, read -ra faults <<<"$2"
+shift 2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/src"
@@ -31,6 +32,7 @@ plant() {
 		sed -i 's/^{$/{\n\tint unused;/' hand/pk_sort.cpp
 		cmp -s hand/pk_sort.cpp "$work/pk_sort.cpp" && return 1
 		;;
+	*) return 1 ;;
 	esac
 	return 0
 }
@@ -40,11 +42,11 @@ declare -A says=(
 	[missing]='handix: the routine pk_isdigit\(int\) is missing'
 	[warning]='error: unused variable .unused. \[-Werror(=|,-W)unused-variable\]')
 
-cmake -G Ninja -S . -B build "$@" >"$work/configure.log" 2>&1 ||
+cmake -S . -B build "$@" >"$work/configure.log" 2>&1 ||
 	{ cat "$work/configure.log"; echo "build-faults: the copy does not configure"; exit 1; }
 cmake --build build --target handix >"$work/clean.log" 2>&1 ||
 	{ cat "$work/clean.log"; echo "build-faults: the build fails with nothing planted (above)"; exit 1; }
-for fault in runtime missing warning; do
+for fault in "${faults[@]}"; do
 	plant "$fault" || { echo "build-faults: nothing planted for $fault"; exit 1; }
 	log=$work/$fault.log
 	if cmake --build build --target handix >"$log" 2>&1; then
