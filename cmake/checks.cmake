@@ -71,16 +71,20 @@ if(NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
 endif()
 
 # What the tree installs names neither the folder it was built in nor the
-# source folder, whatever the flags. The twin's known-bad file, installed
-# beside them, is a compressed text that holds the build folder's path.
-set(installed_paths bash ${checks}/installed-paths.sh ${CMAKE_OBJCOPY} ${PROJECT_BINARY_DIR}
-	${PROJECT_SOURCE_DIR})
-handix_check(installed-paths install ${installed_paths})
-file(WRITE ${PROJECT_BINARY_DIR}/holds-the-build-path "${PROJECT_BINARY_DIR}\n")
-file(ARCHIVE_CREATE OUTPUT ${PROJECT_BINARY_DIR}/holds-the-build-path.gz
-	PATHS ${PROJECT_BINARY_DIR}/holds-the-build-path FORMAT raw COMPRESSION GZip)
-handix_twin(installed-paths install "^installed-paths: holds-the-build-path.gz holds the path "
-	${installed_paths} ${PROJECT_BINARY_DIR}/holds-the-build-path.gz)
+# source folder, whatever the flags; but for coverage, whose program
+# writes its counts into its build folder by name. The twin's known-bad
+# file, installed beside them, is a compressed text that holds the build
+# folder's path.
+if(NOT HANDIX_COVERAGE)
+	set(installed_paths bash ${checks}/installed-paths.sh ${CMAKE_OBJCOPY} ${PROJECT_BINARY_DIR}
+		${PROJECT_SOURCE_DIR})
+	handix_check(installed-paths install ${installed_paths})
+	file(WRITE ${PROJECT_BINARY_DIR}/holds-the-build-path "${PROJECT_BINARY_DIR}\n")
+	file(ARCHIVE_CREATE OUTPUT ${PROJECT_BINARY_DIR}/holds-the-build-path.gz
+		PATHS ${PROJECT_BINARY_DIR}/holds-the-build-path FORMAT raw COMPRESSION GZip)
+	handix_twin(installed-paths install "^installed-paths: holds-the-build-path.gz holds the path "
+		${installed_paths} ${PROJECT_BINARY_DIR}/holds-the-build-path.gz)
+endif()
 
 # Format and lint, in the tree that builds with clang; each twin runs the
 # same command on a file of its kind of finding.

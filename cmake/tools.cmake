@@ -5,9 +5,14 @@
 # every one, with one line that installs them all.
 function(handix_require var name package why)
 	find_program(${var} ${name})
-	if(${var})
-		return()
+	if(NOT ${var})
+		handix_missing(${name} ${package} "${why}" ${ARGN})
 	endif()
+endfunction()
+
+# handix_missing(NAME PACKAGE WHY [PREPARE]): NAME, of PACKAGE, is not
+# there, as handix_require says it.
+function(handix_missing name package why)
 	set(install "apt-get install ${package}")
 	if(ARGN)
 		set(install "${ARGN} && ${install}")
