@@ -238,6 +238,10 @@ TEST(Utf8, EncodesUtf16AsLinuxPassesTheSameText)
 	    {{0xD83C, L'S'}, "\xef\xbf\xbdS"},
 	    {{0xDCA1, L'S'}, "\xef\xbf\xbdS"},
 	    {{0xDCA1, 0xD83C}, "\xef\xbf\xbd\xef\xbf\xbd"},
+	    // Two low surrogates are no pair either, whichever way round.
+	    {{0xDC00, 0xDFFF}, "\xef\xbf\xbd\xef\xbf\xbd"},
+	    {{0xDFFF, 0xDC00, L'H'}, "\xef\xbf\xbd\xef\xbf\xbdH"},
+	    // Two high ones, then a pair.
 	    {{0xD83C, 0xD83C, 0xDCA1}, "\xef\xbf\xbd\xf0\x9f\x82\xa1"},
 	};
 	for (auto &c : cases) {
