@@ -218,6 +218,11 @@ if(NOT HANDIX_PLATFORMS)
 	message(STATUS "handix: the checks build and run no other platform")
 endif()
 
+# How the checks' scripts run the program (tests/checks/bounded.sh), on
+# commands whose ends are known: a hang fails, and only wine's own
+# failures are tried again.
+handix_check(bounded suite bash ${checks}/bounded-cases.sh)
+
 # The suites that start the program, against this machine's own binaries
 # run under an emulator or with the other's failing copy, must fail.
 set(suite_twin bash ${checks}/suite.sh $<TARGET_FILE:alloc_fault_test> "${${host_arch}_MACHINE}"

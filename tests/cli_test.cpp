@@ -1,3 +1,4 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -380,11 +381,11 @@ TEST(Harness, EmulatorStartsTheProgram)
 	EXPECT_EQ(o, (Outcome{line, "", 0}));
 }
 
-// Under an emulator named wine, and only there, a run that wine failed to
-// start is made again, three starts at most; any other outcome is the
+// Under an emulator named wine, and only there, a run that wine itself
+// failed is made again, three starts at most; any other outcome is the
 // run's own. A script stands in for the emulator: it counts its starts
 // and fails silently until the start UNTIL, which prints "ok".
-TEST(Harness, OnlyAWineStartFailureIsRetried)
+TEST(Harness, OnlyWinesOwnFailureIsRetried)
 {
 	const std::string wine_says =
 	    "Application could not be started, or no application "
@@ -401,9 +402,13 @@ TEST(Harness, OnlyAWineStartFailureIsRetried)
 	    {{wine_says, "x", 1}, false},
 	    {{"Royal flush\n", "", 1}, false},
 	    {{"x" + wine_says, "", 1}, false},
+	    {{"Royal flush\n", "wine: Unhandled page fault on read access\n", 0}, true},
+	    {{"", "x\nwine: could not load kernel32.dll, status c0000135\n", 1}, true},
+	    {{"", "Invalid card: wine: x\n", 0}, false},
+	    {{"", "Invalid card: x\\nwine: x\n", 0}, false},
 	};
 	for (const auto &c : outcomes)
-		EXPECT_EQ(wine_start_failure(c.o), c.failure) << c.o;
+		EXPECT_EQ(wine_failure(c.o), c.failure) << c.o;
 
 	char dir[] = "/tmp/handix-emulator-XXXXXX";
 	ASSERT_NE(mkdtemp(dir), nullptr);
@@ -574,6 +579,16 @@ TEST(Extremes, EveryByteValue)
 	}
 	if (last < 255)
 		GTEST_SKIP() << "the bytes 128 to 255 alone are left out: " << code_page;
+}
+
+// A run that hangs, as an emulator's now and then does, fails its test
+// with a line that says so, instead of stalling the suite.
+TEST(Harness, ARunThatHangsIsKilledAndFailsItsTest)
+{
+	Outcome o;
+	EXPECT_NONFATAL_FAILURE(o = run("sleep", {"30"}, {}, {}, 1),
+	    "the run of sleep did not end in 1 s: it hangs, and was killed");
+	EXPECT_EQ(o.status, 128 + SIGKILL);
 }
 
 // The programs the suites start are there to start: a wrong path would

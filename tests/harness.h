@@ -8,6 +8,7 @@
 #include <spawn.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -98,12 +99,50 @@ struct Streams {
 	bool ignore_sigpipe = false;
 };
 
+// The longest a run may take, an emulator's start included, before it is
+// taken for a hang: a run takes milliseconds natively and a few seconds
+// under wine.
+constexpr int run_timeout_seconds = 60;
+
+// Waits for the run pid, which leads a process group of its own. A run
+// that has not ended within timeout seconds fails the test with a line
+// that says so, and its group is killed. Gives the status as a shell
+// shows it.
+inline int
+wait_for_run(pid_t pid, const std::string &exe, int timeout)
+{
+	struct timespec start, now, pause = {0, 50000};
+	clock_gettime(CLOCK_MONOTONIC, &start);
+	int wst = 0;
+	for (;;) {
+		pid_t r = waitpid(pid, &wst, WNOHANG);
+		if (r == pid)
+			return WIFEXITED(wst) ? WEXITSTATUS(wst) : 128 + WTERMSIG(wst);
+		if (r < 0)
+			return -1;
+		clock_gettime(CLOCK_MONOTONIC, &now);
+		long long ns = (now.tv_sec - start.tv_sec) * 1000000000LL + (now.tv_nsec - start.tv_nsec);
+		if (ns >= timeout * 1000000000LL) {
+			kill(-pid, SIGKILL);
+			waitpid(pid, &wst, 0);
+			ADD_FAILURE() << "the run of " << exe << " did not end in " << timeout
+				      << " s: it hangs, and was killed";
+			return 128 + SIGKILL;
+		}
+		nanosleep(&pause, nullptr);
+		if (pause.tv_nsec < 10000000)
+			pause.tv_nsec *= 2;
+	}
+}
+
 // Runs exe with the given arguments (argv[0] is exe itself), with no shell
-// in between, and extra environment entries appended. A name without a
-// slash is looked up in PATH, as for HANDIX_EMULATOR=wine.
+// in between, and extra environment entries appended, in a process group
+// of its own. A name without a slash is looked up in PATH, as for
+// HANDIX_EMULATOR=wine.
 inline Outcome
 run(const std::string &exe, const std::vector<std::string> &args,
-    const std::vector<std::string> &env = {}, const Streams &streams = {})
+    const std::vector<std::string> &env = {}, const Streams &streams = {},
+    int timeout = run_timeout_seconds)
 {
 	int capture_fd[2] = {-1, -1};
 	std::vector<int> to_close;
@@ -146,14 +185,15 @@ run(const std::string &exe, const std::vector<std::string> &args,
 	sigemptyset(&pipe_only);
 	sigaddset(&pipe_only, SIGPIPE);
 	posix_spawnattr_setsigdefault(&attr, &pipe_only);
-	posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
+	posix_spawnattr_setpgroup(&attr, 0);
+	short flags = POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP;
 	void (*saved)(int) = SIG_DFL;
 	if (streams.ignore_sigpipe) {
-		posix_spawnattr_setflags(&attr, 0);
+		flags = POSIX_SPAWN_SETPGROUP;
 		saved = signal(SIGPIPE, SIG_IGN);
 	}
+	posix_spawnattr_setflags(&attr, flags);
 	pid_t pid;
-	int wst = 0;
 	Outcome o;
 	if (posix_spawnp(&pid, exe.c_str(), &fa, &attr, argv.data(), envp.data()) != 0)
 		o.status = -1;
@@ -161,8 +201,8 @@ run(const std::string &exe, const std::vector<std::string> &args,
 		signal(SIGPIPE, saved);
 	for (int fd : to_close)
 		close(fd);
-	if (o.status == 0 && waitpid(pid, &wst, 0) == pid)
-		o.status = WIFEXITED(wst) ? WEXITSTATUS(wst) : 128 + WTERMSIG(wst);
+	if (o.status == 0)
+		o.status = wait_for_run(pid, exe, timeout);
 	posix_spawnattr_destroy(&attr);
 	posix_spawn_file_actions_destroy(&fa);
 	if (capture_fd[0] >= 0)
@@ -184,20 +224,27 @@ under_wine()
 	return name.rfind("wine", 0) == 0;
 }
 
-// Wine now and then fails to start a program, more often when several
-// start at once: status 1 and not a byte on either stream, or status 1 and
-// wine's own line that it could not start it on standard output.
+// Wine now and then fails a run itself, more often when several start at
+// once or the machine is loaded: it fails to start the program (status 1
+// and not a byte on either stream, or status 1 and its own line that it
+// could not start it on standard output), or it fails while the program
+// runs, or to make its prefix, with a line of its own on standard error,
+// "wine: " (as in "wine: Unhandled page fault ..."). No line of the
+// program's begins so: an echoed text follows the diagnostic's words.
 inline bool
-wine_start_failure(const Outcome &o)
+wine_failure(const Outcome &o)
 {
 	const std::string wine_says = "Application could not be started, or no application ";
-	return o.status == 1 && o.err.empty() && (o.out.empty() || o.out.rfind(wine_says, 0) == 0);
+	if (o.status == 1 && o.err.empty() && (o.out.empty() || o.out.rfind(wine_says, 0) == 0))
+		return true;
+	return o.err.rfind("wine: ", 0) == 0 || o.err.find("\nwine: ") != std::string::npos;
 }
 
 // Runs the program, or its copy with failing allocations, as command_line
-// starts it. Under wine a run that ended as wine_start_failure describes,
-// and only such a run, is made again, at most twice; a program that ends
-// that way each time still does so here.
+// starts it. Under wine a run that ended as wine_failure describes, and
+// only such a run, is made again, at most twice, and the suite's output
+// says so; a program that ends that way each time still does so here.
+// tests/checks/bounded.sh holds the same rule for the checks' scripts.
 inline Outcome
 run_program(const std::string &exe, const std::vector<std::string> &args,
     const std::vector<std::string> &env = {}, const Streams &streams = {})
@@ -205,8 +252,10 @@ run_program(const std::string &exe, const std::vector<std::string> &args,
 	std::vector<std::string> cl = command_line(exe, args);
 	std::vector<std::string> rest(cl.begin() + 1, cl.end());
 	Outcome o = run(cl[0], rest, env, streams);
-	for (int again = 0; again < 2 && under_wine() && wine_start_failure(o); again++)
+	for (int again = 0; again < 2 && under_wine() && wine_failure(o); again++) {
+		std::printf("harness: wine failed the run (status %d), run again\n", o.status);
 		o = run(cl[0], rest, env, streams);
+	}
 	return o;
 }
 

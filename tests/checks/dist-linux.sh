@@ -38,14 +38,15 @@ MANPAGER=cat MANWIDTH=80 man -M "$work/prefix/share/man" handix 2>/dev/null | gr
 how="in a root of nothing but the tarball"
 [ -z "$emulator" ] || how="under $emulator -L an empty folder"
 # run HAND LINE STREAM: LINE on STREAM (out or err), nothing on the other.
+. "${0%/*}/bounded.sh"
 run() {
-	local status=0 other=err
+	local other=err
 	[ "$3" = out ] || other=out
 	# shellcheck disable=SC2086
 	if [ -n "$emulator" ]; then
-		"$emulator" -L "$work/empty" "$work/root/bin/handix" $1 >"$work/out" 2>"$work/err" || status=$?
+		bounded 60 "$work/out" "$work/err" "$emulator" -L "$work/empty" "$work/root/bin/handix" $1
 	else
-		env -i /usr/sbin/chroot "$work/root" /bin/handix $1 >"$work/out" 2>"$work/err" || status=$?
+		bounded 60 "$work/out" "$work/err" env -i /usr/sbin/chroot "$work/root" /bin/handix $1
 	fi
 	printf '%s\n' "$2" >"$work/want"
 	[ "$status" = 0 ] && cmp -s "$work/$3" "$work/want" && [ ! -s "$work/$other" ] ||

@@ -34,11 +34,18 @@ grep -qx ".Dd $mandate" <<<"$page" || fail "the manual page's .Dd is not the cha
 times=$(dpkg-deb --fsys-tarfile "$deb" | sh "${0%/*}/tar-times.sh")
 [ "$times" = "$epoch" ] || fail "file times are not $epoch (the changelog's date or SOURCE_DATE_EPOCH): $(echo $times)"
 
-run() { ${emulator:+"$emulator"} "$work/x/usr/bin/handix" "$@" 2>&1; }
+. "${0%/*}/bounded.sh"
+# run HAND: what the packaged program writes for HAND, on either stream.
+run() {
+	bounded 60 "$work/out" "$work/err" ${emulator:+"$emulator"} "$work/x/usr/bin/handix" "$@"
+	cat "$work/out" "$work/err" >"$work/both"
+}
 # shellcheck disable=SC2086
-[ "$(run $hand)" = "$line" ] || fail "the packaged program does not write '$line' for $hand"
+run $hand
+[ "$(cat "$work/both")" = "$line" ] || fail "the packaged program does not write '$line' for $hand"
 # shellcheck disable=SC2086
-[ "$(run $rejected)" = "$rejected_line" ] ||
+run $rejected
+[ "$(cat "$work/both")" = "$rejected_line" ] ||
 	fail "the packaged program does not write '$rejected_line' for $rejected"
 
 status=0

@@ -39,19 +39,10 @@ grep -q $'^NAME\r$' "$page" && grep -q 'handix' "$page" ||
 times=$(zipinfo -T "$zip" | awk '/^[-d]/ { print $7 }' | sort -u | wc -l)
 [ "$times" = 1 ] || fail "its members have $times different times"
 
-# Wine now and then fails to start a program: status 1 and no output at
-# all, or only its own line that it could not. Only such a run is made
-# again, at most twice.
+. "${0%/*}/bounded.sh"
 run() { # HAND LINE STREAM: LINE on STREAM (out or err), nothing on the other
-	local try status
-	for try in 1 2 3; do
-		status=0
-		# shellcheck disable=SC2086
-		${emulator:+"$emulator"} "$work/x/handix.exe" $1 >"$work/out" 2>"$work/err" || status=$?
-		[ "$status" = 1 ] && [ ! -s "$work/err" ] && [[ "$emulator" == *wine* ]] &&
-			{ [ ! -s "$work/out" ] || grep -q '^Application could not be started' "$work/out"; } ||
-			break
-	done
+	# shellcheck disable=SC2086
+	bounded 60 "$work/out" "$work/err" ${emulator:+"$emulator"} "$work/x/handix.exe" $1
 	printf '%s\n' "$2" >"$work/want"
 	local other=err
 	[ "$3" = out ] || other=out
