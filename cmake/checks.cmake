@@ -212,9 +212,14 @@ add_custom_target(platforms-table
 	WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} VERBATIM
 	COMMENT "The README's table of platforms, from the toolchain files")
 
-set(HANDIX_PLATFORMS "${platforms}" CACHE STRING
-	"The platforms the checks build and run (default: those whose toolchain file names this Debian release)")
-if(NOT HANDIX_PLATFORMS)
+# A choice of platforms is the user's; the default is worked out anew at
+# each configure, so a new toolchain file is checked from the next one.
+set(HANDIX_PLATFORMS "" CACHE STRING
+	"The platforms the checks build and run; empty, those whose toolchain file names this Debian release")
+if(HANDIX_PLATFORMS)
+	set(platforms ${HANDIX_PLATFORMS})
+endif()
+if(NOT platforms)
 	message(STATUS "handix: the checks build and run no other platform")
 endif()
 
@@ -247,7 +252,7 @@ set(dist ${PROJECT_SOURCE_DIR}/build/dist/handix-${PROJECT_VERSION})
 set(linux "")
 set(windows "")
 set(dist_tests "")
-foreach(p ${HANDIX_PLATFORMS})
+foreach(p ${platforms})
 	if(NOT p IN_LIST HANDIX_ALL_PLATFORMS)
 		message(FATAL_ERROR "handix: HANDIX_PLATFORMS names ${p}, which no toolchain file is")
 	endif()
@@ -276,7 +281,9 @@ foreach(p ${HANDIX_PLATFORMS})
 		set(tests ${p}:hardening ${p}:package)
 		# Its tarball in the release, run as this machine runs its binaries.
 		list(APPEND linux ${p})
-		handix_check(${p}:dist "${p};dist" bash ${checks}/dist-linux.sh
+		# Of the release, not of the platform alone: `ctest -L P` replays
+		# the platform's build and checks without the release's.
+		handix_check(${p}:dist dist bash ${checks}/dist-linux.sh
 			${dist}/handix-${PROJECT_VERSION}-linux-${p}.tar.gz
 			${dist}/handix_${PROJECT_VERSION}_${p}.deb ${HANDIX_EPOCH} ${emulator} ${sample})
 		set_tests_properties(${p}:dist PROPERTIES SKIP_RETURN_CODE 77)
@@ -356,7 +363,7 @@ string(REPLACE ";" "," windows_list "${windows}")
 handix_check(dist dist ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DTREE=${PROJECT_BINARY_DIR}
 	-DOUT=${dist} -DVERSION=${PROJECT_VERSION} -DEPOCH=${HANDIX_EPOCH} -DDEB_PLATFORMS=${linux_list}
 	-DZIP_PLATFORMS=${windows_list} -P ${PROJECT_SOURCE_DIR}/cmake/dist.cmake)
-set_tests_properties(dist PROPERTIES FIXTURES_SETUP dist FIXTURES_REQUIRED "${HANDIX_PLATFORMS}")
+set_tests_properties(dist PROPERTIES FIXTURES_SETUP dist FIXTURES_REQUIRED "${platforms}")
 handix_check(dist:sums dist bash ${checks}/dist.sh ${dist} ${PROJECT_BINARY_DIR}
 	${PROJECT_VERSION})
 handix_twin(dist:sums dist "^dist: .*: sha256sum -c SHA256SUMS fails" bash ${checks}/dist.sh

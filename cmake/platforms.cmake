@@ -42,10 +42,20 @@ endfunction()
 #                   its C library, its emulator's, zip's
 function(handix_platforms)
 	set(dir ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
-	file(GLOB debian ${dir}/arch/*.cmake)
+	# A tree is configured again once a toolchain file is added, removed
+	# or changed.
+	set(again "")
+	if(NOT CMAKE_SCRIPT_MODE_FILE)
+		set(again CONFIGURE_DEPENDS)
+	endif()
+	file(GLOB debian ${again} ${dir}/arch/*.cmake)
 	list(REMOVE_ITEM debian ${dir}/arch/cross.cmake)
-	file(GLOB windows ${dir}/windows/win[0-9]*.cmake)
+	file(GLOB windows ${again} ${dir}/windows/win[0-9]*.cmake)
 	set(all "")
+	if(again)
+		set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+			${debian} ${windows})
+	endif()
 	foreach(toolchain ${debian} ${windows})
 		get_filename_component(p ${toolchain} NAME_WE)
 		foreach(fact DEB_ARCH WINDOWS NATIVE_ON GNU_TRIPLE MINGW_TRIPLE QEMU EMULATOR_PACKAGE)
