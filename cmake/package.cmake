@@ -13,6 +13,16 @@ endif()
 
 # The manual page takes its date and version from the changelog.
 configure_file(pkg/changelog.in changelog @ONLY)
+# The copyright file, in Debian's machine-readable form, takes the
+# copyright line and the licence's words from LICENSE.
+file(READ LICENSE licence)
+if(NOT licence MATCHES "^Copyright \\(c\\) ([^\n]+)\n\n(.+[^\n])\n*$")
+	message(FATAL_ERROR "handix: LICENSE is not a copyright line, a blank line and the licence")
+endif()
+set(HANDIX_COPYRIGHT "${CMAKE_MATCH_1}")
+string(REPLACE "\n\n" "\n.\n" HANDIX_LICENCE_TEXT "${CMAKE_MATCH_2}")
+string(REPLACE "\n" "\n " HANDIX_LICENCE_TEXT " ${HANDIX_LICENCE_TEXT}")
+configure_file(pkg/copyright.in copyright @ONLY)
 configure_file(man/handix.1 handix.1 @ONLY)
 set(gz ${PROJECT_BINARY_DIR}/handix.1.gz ${PROJECT_BINARY_DIR}/changelog.gz)
 add_custom_command(OUTPUT ${gz}
@@ -34,7 +44,7 @@ install(SCRIPT cmake/install-dirs.cmake)
 
 install(TARGETS handix RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_BINARY_DIR}/handix.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES pkg/copyright ${PROJECT_BINARY_DIR}/changelog.gz
+install(FILES ${PROJECT_BINARY_DIR}/copyright ${PROJECT_BINARY_DIR}/changelog.gz
 	DESTINATION ${CMAKE_INSTALL_DOCDIR})
 # The lintian override means something only inside the Debian package.
 install(FILES pkg/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides

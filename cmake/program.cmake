@@ -67,7 +67,7 @@ endif()
 if(HANDIX_MUSL_COMPILE)
 	add_library(handix_program_lib STATIC ${HANDIX_SOURCES})
 	target_include_directories(handix_program_lib PUBLIC ${PROJECT_SOURCE_DIR}/text)
-	target_compile_options(handix_program_lib PRIVATE -fno-exceptions -fno-rtti
+	target_compile_options(handix_program_lib PRIVATE ${HANDIX_NO_RUNTIME}
 		${HANDIX_MUSL_COMPILE} ${HANDIX_HARDENING})
 	set(HANDIX_PROGRAM_LIB handix_program_lib)
 else()
@@ -79,7 +79,7 @@ endif()
 # the program is, but for its routines.
 function(handix_executable name)
 	add_executable(${name} ${ARGN})
-	target_compile_options(${name} PRIVATE -fno-exceptions -fno-rtti ${HANDIX_MUSL_COMPILE}
+	target_compile_options(${name} PRIVATE ${HANDIX_NO_RUNTIME} ${HANDIX_MUSL_COMPILE}
 		${HANDIX_HARDENING})
 	target_link_options(${name} PRIVATE ${HANDIX_MUSL_LINK} ${HANDIX_WINDOWS_LINK})
 	set_target_properties(${name} PROPERTIES LINKER_LANGUAGE C)

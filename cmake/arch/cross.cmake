@@ -11,7 +11,8 @@
 #   CMAKE_SYSTEM_PROCESSOR  the processor, as uname -m names it
 #   HANDIX_QEMU             the qemu-user emulator that runs its binaries on
 #                           a machine of another kind
-#   HANDIX_EMULATOR_PACKAGE the Debian package of that emulator
+#   HANDIX_EMULATOR_PACKAGE optional: the Debian package of that emulator,
+#                           where it is not the default below
 #   HANDIX_FILE_MACHINE     the machine as file(1) names it in its binaries;
 #                           where the file(1) of its releases word it
 #                           otherwise, each wording, | between them
@@ -22,6 +23,12 @@
 # The build is the static musl binary for that machine, from musl-dev:ARCH
 # (cmake/musl.cmake).
 set(CMAKE_SYSTEM_NAME Linux)
+# The facts a toolchain file may leave out, as one set() a line, which
+# cmake/platforms.cmake reads too.
+set(HANDIX_DEFAULT_EMULATOR_PACKAGE qemu-user-static)
+if(NOT HANDIX_EMULATOR_PACKAGE)
+	set(HANDIX_EMULATOR_PACKAGE ${HANDIX_DEFAULT_EMULATOR_PACKAGE})
+endif()
 include(${CMAKE_CURRENT_LIST_DIR}/../cross-tools.cmake)
 handix_host_compiler(package ${HANDIX_COMPILER_PACKAGE} ${CMAKE_SYSTEM_PROCESSOR}
 	${CMAKE_HOST_SYSTEM_PROCESSOR})
