@@ -15,10 +15,19 @@ trap 'rm -f "$log"' EXIT
 check() {
 	want=$1
 	shift
-	if ! "$valgrind" --error-exitcode=99 --leak-check=full \
+	status=0
+	"$valgrind" --error-exitcode=99 --leak-check=full \
 	    --errors-for-leak-kinds=none --show-leak-kinds=none \
-	    "$handix" "$@" >/dev/null 2>"$log"; then
+	    "$handix" "$@" >/dev/null 2>"$log" || status=$?
+	if [ "$status" = 99 ]; then
 		echo "memcheck: errors for: $*"
+		cat "$log"
+		fail=1
+		return
+	fi
+	# Every hand here gets its line with status 0.
+	if [ "$status" != 0 ]; then
+		echo "memcheck: the program ended with status $status for: $*"
 		cat "$log"
 		fail=1
 		return
