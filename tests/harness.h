@@ -121,7 +121,8 @@ wait_for_run(pid_t pid, const std::string &exe, int timeout)
 		if (r < 0)
 			return -1;
 		clock_gettime(CLOCK_MONOTONIC, &now);
-		long long ns = (now.tv_sec - start.tv_sec) * 1000000000LL + (now.tv_nsec - start.tv_nsec);
+		long long ns =
+		    (now.tv_sec - start.tv_sec) * 1000000000LL + (now.tv_nsec - start.tv_nsec);
 		if (ns >= timeout * 1000000000LL) {
 			kill(-pid, SIGKILL);
 			waitpid(pid, &wst, 0);
