@@ -13,6 +13,12 @@ include(${PROJECT_SOURCE_DIR}/cmake/sample.cmake)
 set(sample "${HANDIX_SAMPLE_HAND}" "${HANDIX_SAMPLE_LINE}" "${HANDIX_REJECTED_HAND}"
 	"${HANDIX_REJECTED_LINE}")
 
+# What twin.sh takes for a failure of a check, on commands whose ends are
+# known.
+handix_check(twin-cases twin bash ${checks}/twin-cases.sh)
+# What .ci/run reads of ctest's output, on a log of known outcomes.
+handix_check(ci-logs-cases twin bash ${checks}/ci-logs-cases.sh)
+
 # The checks of what a preset promises of its tree, label preset, are
 # registered where the preset promises it: the compiler it names, warnings
 # as errors, and the hardening of the static musl binary that ships (the
