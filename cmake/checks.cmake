@@ -364,6 +364,33 @@ foreach(p ${platforms})
 	endif()
 endforeach()
 
+# Each platform has the checks of its family that tests/checks/platform-checks
+# states, and no other.
+file(STRINGS ${checks}/platform-checks lines REGEX "^[a-z]+ ")
+get_property(registered DIRECTORY PROPERTY TESTS)
+foreach(p ${platforms})
+	set(want "")
+	foreach(line ${lines})
+		string(REPLACE " " ";" line "${line}")
+		list(POP_FRONT line family)
+		if(family STREQUAL ${p}_FAMILY)
+			list(TRANSFORM line PREPEND "${p}:" OUTPUT_VARIABLE want)
+		endif()
+	endforeach()
+	set(got "")
+	foreach(t ${registered})
+		if(t MATCHES "^${p}:[^:]+$" AND NOT t STREQUAL "${p}:dist")
+			list(APPEND got ${t})
+		endif()
+	endforeach()
+	list(SORT want)
+	list(SORT got)
+	if(NOT want OR NOT got STREQUAL want)
+		message(FATAL_ERROR "handix: ${p} has the checks '${got}', not those that "
+			"tests/checks/platform-checks states for the ${${p}_FAMILY} family: '${want}'")
+	endif()
+endforeach()
+
 string(REPLACE ";" "," linux_list "${linux}")
 string(REPLACE ";" "," windows_list "${windows}")
 handix_check(dist dist ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DTREE=${PROJECT_BINARY_DIR}
