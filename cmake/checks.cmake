@@ -397,11 +397,14 @@ handix_check(dist dist ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DTREE=${
 	-DOUT=${dist} -DVERSION=${PROJECT_VERSION} -DEPOCH=${HANDIX_EPOCH} -DDEB_PLATFORMS=${linux_list}
 	-DZIP_PLATFORMS=${windows_list} -P ${PROJECT_SOURCE_DIR}/cmake/dist.cmake)
 set_tests_properties(dist PROPERTIES FIXTURES_SETUP dist FIXTURES_REQUIRED "${platforms}")
-handix_check(dist:sums dist bash ${checks}/dist.sh ${dist} ${PROJECT_BINARY_DIR}
-	${PROJECT_VERSION})
-handix_twin(dist:sums dist "^dist: .*: sha256sum -c SHA256SUMS fails" bash ${checks}/dist.sh
-	${dist} ${PROJECT_BINARY_DIR} ${PROJECT_VERSION} --changed-byte)
-list(APPEND dist_tests dist:sums dist:sums:twin)
+set(dist_sh bash ${checks}/dist.sh ${dist} ${PROJECT_BINARY_DIR} ${PROJECT_VERSION}
+	${PROJECT_SOURCE_DIR})
+handix_check(dist:sums dist ${dist_sh})
+handix_twin(dist:sums dist "^dist: .*: sha256sum -c SHA256SUMS fails" ${dist_sh} --changed-byte)
+handix_twin(dist:members dist
+	"^dist: .*: handix-${PROJECT_VERSION}.tar.gz is not what git tracks: it lacks LICENSE$"
+	${dist_sh} --lacking LICENSE)
+list(APPEND dist_tests dist:sums dist:sums:twin dist:members:twin)
 list(LENGTH linux n)
 if(n GREATER 1)
 	list(GET linux 0 one)
