@@ -297,7 +297,7 @@ foreach(p ${platforms})
 	else()
 		set(program ${tree}/handix.exe)
 		set(failing ${tree}/handix_failing_alloc.exe)
-		set(targets all handix_failing_alloc zip)
+		set(targets all handix_failing_alloc handix_extra_dll zip)
 		set(packed ${tree}/handix-${PROJECT_VERSION}-${p}.zip)
 		if(NOT HANDIX_CHECK_WINE)
 			include(${PROJECT_SOURCE_DIR}/cmake/windows/wine.cmake)
@@ -337,10 +337,14 @@ foreach(p ${platforms})
 			set_tests_properties(wineprefix:twin PROPERTIES ENVIRONMENT WINEDEBUG=-all)
 			handix_twin(pe-hardening "windows;hardening" "^pe-hardening: .*: .*objdump cannot read it$"
 				bash ${checks}/pe-hardening.sh $<TARGET_FILE:handix> ${triple}-objdump)
+			handix_twin(pe-hardening:imports "windows;hardening"
+				"^pe-hardening: .*: it imports USER32.dll, not only the system's "
+				bash ${checks}/pe-hardening.sh ${tree}/handix_extra_dll.exe ${triple}-objdump)
 			handix_twin(zip "windows;package" "^zip: .*: its handix.exe is not " bash ${checks}/zip.sh
 				${packed} ${failing} ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/README.md
 				"${emulator}" ${sample})
-			set_tests_properties(pe-hardening:twin zip:twin PROPERTIES FIXTURES_REQUIRED ${p})
+			set_tests_properties(pe-hardening:twin pe-hardening:imports:twin zip:twin PROPERTIES
+				FIXTURES_REQUIRED ${p})
 		endif()
 	endif()
 	handix_check(${p}:build "${p};build" sh ${checks}/build.sh ${PROJECT_SOURCE_DIR} ${tree}

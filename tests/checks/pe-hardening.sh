@@ -39,7 +39,7 @@ dlls=$(sed -n 's/^\tDLL Name: //p' <<<"$headers" | sort | paste -sd ' ')
 for dll in $dlls; do
 	case $dll in
 	KERNEL32.dll | msvcrt.dll | ADVAPI32.dll) ;;
-	*) fail "not static: it imports $dll, which Windows does not ship" ;;
+	*) fail "it imports $dll, not only the system's KERNEL32.dll, msvcrt.dll and ADVAPI32.dll" ;;
 	esac
 done
 
