@@ -242,6 +242,15 @@ handix_twin(suite suite "^suite: alloc_fault_test against .*: status 1$" ${suite
 	$<TARGET_FILE:handix> - - ${sample})
 handix_twin(suite:native suite "^suite: .*handix runs here without true, yet was to be run under it$"
 	${suite_twin} $<TARGET_FILE:handix_failing_alloc> true - ${sample})
+# A suite with a case that skips, which no list of allowed skips ("-")
+# names, must fail.
+add_executable(skipping_test ${PROJECT_SOURCE_DIR}/tests/skipping_test.cpp)
+target_link_libraries(skipping_test PRIVATE GTest::gtest_main)
+target_compile_definitions(skipping_test PRIVATE HANDIX_PATH="$<TARGET_FILE:handix>"
+	FAILING_ALLOC_PATH="$<TARGET_FILE:handix_failing_alloc>")
+handix_twin(suite:skip suite "^suite: skipping_test against .*: Skipping.Skips was skipped$" bash
+	${checks}/suite.sh $<TARGET_FILE:skipping_test> "${${host_arch}_MACHINE}" $<TARGET_FILE:handix>
+	$<TARGET_FILE:handix_failing_alloc> - - ${sample})
 handix_twin(machine suite "^machine: .*handix is not a ARM aarch64 binary$" sh ${checks}/machine.sh
 	$<TARGET_FILE:handix> "ARM aarch64")
 
