@@ -1,9 +1,15 @@
 # The checks of a test tree, as CTest tests beside the suites: each proves
-# an outcome on what the tree built, takes its facts from CMake as
-# arguments, and fails with a line that names what broke. Each has a
-# negative twin, NAME:twin, fed a known-bad input of its own kind, which
-# must fail with that check's own message. `ctest -L LABEL` replays a
-# group.
+# an outcome on what the tree built, takes the tree's facts (its paths,
+# tools, version, dates and sample runs) from CMake as arguments, and
+# fails with a line that names what broke; the files that a package, zip
+# or tarball must hold are stated by the script that checks it. Each has
+# a negative twin, NAME:twin, fed a known-bad input of its own kind, which
+# must fail with that check's own message, but for these: a platform's
+# checks have the twins of the host's of their kind, P:build's failure is
+# the build's own, and install:root-and-nobody is the install check as
+# root and as nobody; the checks named *-cases are made of negative cases
+# of the watchers themselves. `ctest -L LABEL` replays a group, and
+# `ctest -L P` platform P.
 
 # handix_check and handix_twin register them (cmake/tools.cmake); the
 # twins' known-bad files are in ${faults}, tests/faults/.

@@ -61,7 +61,8 @@ set(name handix-${VERSION})
 execute_process(COMMAND git -C ${SOURCE} rev-parse --is-inside-work-tree OUTPUT_QUIET
 	ERROR_QUIET RESULT_VARIABLE failed)
 if(failed)
-	message(FATAL_ERROR "dist: ${SOURCE} is no git checkout: the source tarball holds what git tracks")
+	message(FATAL_ERROR "dist: ${SOURCE} is no git checkout: the source tarball holds what git "
+		"tracks, so make the release in a git clone of the project (apt-get install git)")
 endif()
 tarball(${OUT}/${name}.tar.gz ${SOURCE} ${name}/ git -C ${SOURCE} ls-files -z)
 
