@@ -84,8 +84,8 @@ joined() { paste -sd, - | sed 's/,/, /g'; }
 		prefix="$top/$rel"
 		test -x "$prefix/bin/handix" || fail "no program installed in $rel"
 		# shellcheck disable=SC2086
-		[ "$("$prefix/bin/handix" $hand)" = "$line" ] ||
-			fail "the program installed in $rel does not run"
+		got=$("$prefix/bin/handix" $hand 2>&1) || fail "the program installed in $rel ends with status $? for $hand"
+		[ "$got" = "$line" ] || fail "the program installed in $rel writes '$got' for $hand, not '$line'"
 		man -l "$prefix/share/man/man1/handix.1.gz" >/dev/null ||
 			fail "the manual page installed in $rel does not open"
 		test -f "$prefix/share/doc/handix/copyright" || fail "no copyright file installed in $rel"
