@@ -84,10 +84,11 @@ endif()
 
 # What the tree installs names neither the folder it was built in nor the
 # source folder, whatever the flags; but for coverage, whose program
-# writes its counts into its build folder by name. The twin's known-bad
+# writes its counts into its build folder by name, and the sanitizers,
+# whose runtime names each source as it was given. The twin's known-bad
 # file, installed beside them, is a compressed text that holds the build
 # folder's path.
-if(NOT HANDIX_COVERAGE)
+if(NOT HANDIX_COVERAGE AND NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
 	set(installed_paths bash ${checks}/installed-paths.sh ${CMAKE_OBJCOPY} ${PROJECT_BINARY_DIR}
 		${PROJECT_SOURCE_DIR})
 	handix_check(installed-paths install ${installed_paths})

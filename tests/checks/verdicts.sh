@@ -11,6 +11,8 @@
 # Every failure is said before it exits.
 set -uo pipefail
 program=$1 tsv=$2 src=$3 readme=$4 manual=$5 package=$6
+# The program keeps its blocks until it ends, by design.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 failed=0
 say() { echo "verdicts: $*"; failed=1; }
 # places TEXT: the files of SOURCE, and their lines, that hold TEXT.
