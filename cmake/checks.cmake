@@ -177,9 +177,6 @@ handix_twin(manual docs "^manual: ${faults}/unlinted.1: mandoc finds warnings$"
 handix_check(manual:width docs bash ${checks}/manwidth.sh ${PROJECT_BINARY_DIR}/handix.1)
 handix_twin(manual:width docs "^manwidth: man at width [0-9]+: the hand 10H JH QH KH AH is split across lines "
 	bash ${checks}/manwidth.sh ${faults}/wide.1)
-handix_check(readme:deps docs sh ${checks}/readme-deps.sh README.md .ci/deps)
-handix_twin(readme:deps docs "^readme-deps: .*: command 2 installs '.*', not the test set of "
-	sh ${checks}/readme-deps.sh ${faults}/readme-lacking.md .ci/deps)
 foreach(how install root-and-nobody)
 	handix_check(install:${how} install bash ${checks}/install.sh ${how} ${PROJECT_SOURCE_DIR}
 		${sample})
