@@ -16,6 +16,10 @@
 
 set(checks ${PROJECT_SOURCE_DIR}/tests/checks)
 include(${PROJECT_SOURCE_DIR}/cmake/sample.cmake)
+include(${PROJECT_SOURCE_DIR}/cmake/members.cmake)
+string(REPLACE ";" "," deb_members "${HANDIX_DEB_MEMBERS}")
+string(REPLACE ";" "," tarball_members "${HANDIX_TARBALL_MEMBERS}")
+string(REPLACE ";" "," zip_members "${HANDIX_ZIP_MEMBERS}")
 set(sample "${HANDIX_SAMPLE_HAND}" "${HANDIX_SAMPLE_LINE}" "${HANDIX_REJECTED_HAND}"
 	"${HANDIX_REJECTED_LINE}")
 
@@ -143,18 +147,18 @@ execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE host_arch
 set(deb ${PROJECT_BINARY_DIR}/handix_${PROJECT_VERSION}_${host_arch}.deb)
 set(package bash ${checks}/package.sh ${deb} ${host_arch} ${PROJECT_VERSION} ${HANDIX_MAN_DATE}
 	${HANDIX_EPOCH})
-handix_check(package package ${package} - ${sample})
+handix_check(package package ${package} - ${sample} ${deb_members})
 handix_twin(package package "^package: .*: Architecture is not ${host_arch}-of-another-machine$"
 	bash ${checks}/package.sh ${deb} ${host_arch}-of-another-machine ${PROJECT_VERSION}
-	${HANDIX_MAN_DATE} ${HANDIX_EPOCH} - ${sample})
+	${HANDIX_MAN_DATE} ${HANDIX_EPOCH} - ${sample} ${deb_members})
 # The package of the same sources, built with SOURCE_DATE_EPOCH a day
 # after the changelog's time, has that file time.
 math(EXPR later "${HANDIX_EPOCH} + 86400")
 handix_check(package:source-date-epoch package bash ${checks}/epoch.sh ${PROJECT_SOURCE_DIR}
-	${later} ${later} ${host_arch} ${PROJECT_VERSION} ${HANDIX_MAN_DATE} ${sample})
+	${later} ${later} ${host_arch} ${PROJECT_VERSION} ${HANDIX_MAN_DATE} ${sample} ${deb_members})
 handix_twin(package:source-date-epoch package "^package: .*: file times are not ${HANDIX_EPOCH} "
 	bash ${checks}/epoch.sh ${PROJECT_SOURCE_DIR} ${later} ${HANDIX_EPOCH} ${host_arch}
-	${PROJECT_VERSION} ${HANDIX_MAN_DATE} ${sample})
+	${PROJECT_VERSION} ${HANDIX_MAN_DATE} ${sample} ${deb_members})
 handix_check(hardening:package "hardening;package" ${hardening} $<TARGET_FILE:handix> ${deb})
 handix_twin(hardening:package "hardening;package" "^hardening: ${deb} holds another binary than "
 	${hardening} $<TARGET_FILE:handix_failing_alloc> ${deb})
@@ -296,7 +300,8 @@ foreach(p ${platforms})
 		handix_check(${p}:hardening "${p};hardening" bash ${checks}/hardening.sh
 			${${p}_PROCESSOR} ${triple}-strip ${triple}-objdump ${program} ${packed})
 		handix_check(${p}:package "${p};package" bash ${checks}/package.sh ${packed} ${p}
-			${PROJECT_VERSION} ${HANDIX_MAN_DATE} ${HANDIX_EPOCH} "${emulator}" ${sample})
+			${PROJECT_VERSION} ${HANDIX_MAN_DATE} ${HANDIX_EPOCH} "${emulator}" ${sample}
+			${deb_members})
 		set(tests ${p}:hardening ${p}:package)
 		# Its tarball in the release, run as this machine runs its binaries.
 		list(APPEND linux ${p})
@@ -304,7 +309,8 @@ foreach(p ${platforms})
 		# the platform's build and checks without the release's.
 		handix_check(${p}:dist dist bash ${checks}/dist-linux.sh
 			${dist}/handix-${PROJECT_VERSION}-linux-${p}.tar.gz
-			${dist}/handix_${PROJECT_VERSION}_${p}.deb ${HANDIX_EPOCH} ${emulator} ${sample})
+			${dist}/handix_${PROJECT_VERSION}_${p}.deb ${HANDIX_EPOCH} ${emulator} ${sample}
+			${tarball_members})
 		set_tests_properties(${p}:dist PROPERTIES SKIP_RETURN_CODE 77)
 		list(APPEND dist_tests ${p}:dist)
 	else()
@@ -338,7 +344,7 @@ foreach(p ${platforms})
 			ENVIRONMENT "${env}")
 		handix_check(${p}:hardening "${p};hardening" bash ${checks}/pe-hardening.sh ${program}
 			${triple}-objdump)
-		handix_check(${p}:zip "${p};package" bash ${checks}/zip.sh ${packed} ${program}
+		handix_check(${p}:zip "${p};package" bash ${checks}/zip.sh ${packed} ${zip_members} ${program}
 			${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/README.md "${emulator}" ${sample})
 		set_tests_properties(${p}:zip PROPERTIES FIXTURES_REQUIRED ${p}-wine)
 		set(tests ${p}:hardening ${p}:zip)
@@ -354,7 +360,7 @@ foreach(p ${platforms})
 				"^pe-hardening: .*: it imports USER32.dll, not only the system's "
 				bash ${checks}/pe-hardening.sh ${tree}/handix_extra_dll.exe ${triple}-objdump)
 			handix_twin(zip "windows;package" "^zip: .*: its handix.exe is not " bash ${checks}/zip.sh
-				${packed} ${failing} ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/README.md
+				${packed} ${zip_members} ${failing} ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/README.md
 				"${emulator}" ${sample})
 			set_tests_properties(pe-hardening:twin pe-hardening:imports:twin zip:twin PROPERTIES
 				FIXTURES_REQUIRED ${p})
@@ -412,7 +418,8 @@ string(REPLACE ";" "," linux_list "${linux}")
 string(REPLACE ";" "," windows_list "${windows}")
 handix_check(dist dist ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DTREE=${PROJECT_BINARY_DIR}
 	-DOUT=${dist} -DVERSION=${PROJECT_VERSION} -DEPOCH=${HANDIX_EPOCH} -DDEB_PLATFORMS=${linux_list}
-	-DZIP_PLATFORMS=${windows_list} -P ${PROJECT_SOURCE_DIR}/cmake/dist.cmake)
+	-DZIP_PLATFORMS=${windows_list} -DTARBALL_MEMBERS=${tarball_members}
+	-P ${PROJECT_SOURCE_DIR}/cmake/dist.cmake)
 set_tests_properties(dist PROPERTIES FIXTURES_SETUP dist FIXTURES_REQUIRED "${platforms}")
 set(dist_sh bash ${checks}/dist.sh ${dist} ${PROJECT_BINARY_DIR} ${PROJECT_VERSION}
 	${PROJECT_SOURCE_DIR})
@@ -428,7 +435,7 @@ if(n GREATER 1)
 	list(GET linux 1 another)
 	handix_twin(dist-linux dist "^dist-linux: .*: its bin/handix is not the packaged one of " bash
 		${checks}/dist-linux.sh ${dist}/handix-${PROJECT_VERSION}-linux-${one}.tar.gz
-		${dist}/handix_${PROJECT_VERSION}_${another}.deb ${HANDIX_EPOCH} - ${sample})
+		${dist}/handix_${PROJECT_VERSION}_${another}.deb ${HANDIX_EPOCH} - ${sample} ${tarball_members})
 	list(APPEND dist_tests dist-linux:twin)
 endif()
 set_tests_properties(${dist_tests} PROPERTIES FIXTURES_REQUIRED dist)

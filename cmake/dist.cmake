@@ -1,5 +1,6 @@
 # cmake -DSOURCE=DIR -DTREE=DIR -DOUT=DIR -DVERSION=V -DEPOCH=SECONDS
-#   -DDEB_PLATFORMS=P,P... -DZIP_PLATFORMS=P,P... -P cmake/dist.cmake
+#   -DDEB_PLATFORMS=P,P... -DZIP_PLATFORMS=P,P... -DTARBALL_MEMBERS=F,F...
+#   -P cmake/dist.cmake
 # The release, made anew in OUT from what the checks of the ci tree TREE
 # tested, no second build:
 #   handix-V.tar.gz               the files git tracks in SOURCE, under
@@ -7,9 +8,10 @@
 #   handix_V_P.deb                each Linux platform's package, as built in
 #                                 TREE/arch/P
 #   handix-V-linux-P.tar.gz       the same platform for any Linux: under
-#                                 handix-V-linux-P/, bin/handix (the
-#                                 packaged bytes), share/man/man1/handix.1,
-#                                 LICENSE, README.md and changelog
+#                                 handix-V-linux-P/, the TARBALL_MEMBERS,
+#                                 each made here: bin/handix (the packaged
+#                                 bytes), share/man/man1/handix.1, LICENSE,
+#                                 README.md and changelog
 #   handix-V-P.zip                each Windows build's zip, as built in
 #                                 TREE/windows/P
 #   SHA256SUMS                    of every other file, as sha256sum -c reads
@@ -18,13 +20,29 @@
 # and group 0, each file time EPOCH, modes that no umask changes, and
 # gzip records no name or time.
 cmake_minimum_required(VERSION 3.25)
-foreach(v SOURCE TREE OUT VERSION EPOCH)
+foreach(v SOURCE TREE OUT VERSION EPOCH TARBALL_MEMBERS)
 	if(NOT DEFINED ${v})
 		message(FATAL_ERROR "dist: no ${v} given")
 	endif()
 endforeach()
 string(REPLACE "," ";" DEB_PLATFORMS "${DEB_PLATFORMS}")
 string(REPLACE "," ";" ZIP_PLATFORMS "${ZIP_PLATFORMS}")
+string(REPLACE "," ";" TARBALL_MEMBERS "${TARBALL_MEMBERS}")
+# The tarball's entries: each member after the folders on its way, the
+# top folder first.
+set(entries /)
+foreach(m ${TARBALL_MEMBERS})
+	string(REPLACE "/" ";" parts "${m}")
+	list(POP_BACK parts)
+	set(path "")
+	foreach(part ${parts})
+		string(APPEND path "/${part}")
+		if(NOT "${path}/" IN_LIST entries)
+			list(APPEND entries "${path}/")
+		endif()
+	endforeach()
+	list(APPEND entries /${m})
+endforeach()
 
 function(run)
 	execute_process(COMMAND ${ARGN} RESULT_VARIABLE failed)
@@ -86,8 +104,12 @@ foreach(p ${DEB_PLATFORMS})
 		OUTPUT_FILE ${t}/changelog)
 	file(COPY_FILE ${SOURCE}/LICENSE ${t}/LICENSE)
 	file(COPY_FILE ${SOURCE}/README.md ${t}/README.md)
-	tarball(${OUT}/${top}.tar.gz ${stage} "" printf "${top}%s\\0" / /bin/ /bin/handix /share/
-		/share/man/ /share/man/man1/ /share/man/man1/handix.1 /LICENSE /README.md /changelog)
+	foreach(m ${TARBALL_MEMBERS})
+		if(NOT EXISTS ${t}/${m})
+			message(FATAL_ERROR "dist: the tarball's member ${m} is not made")
+		endif()
+	endforeach()
+	tarball(${OUT}/${top}.tar.gz ${stage} "" printf "${top}%s\\0" ${entries})
 endforeach()
 
 foreach(p ${ZIP_PLATFORMS})

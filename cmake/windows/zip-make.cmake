@@ -1,5 +1,7 @@
-# cmake -P zip-make.cmake with ZIP, MAN, EPOCH, EXE, LICENSE, README, PAGE,
-# STAGE and OUT set: makes the zip that cmake/windows/zip.cmake describes.
+# cmake -P zip-make.cmake with ZIP, MAN, EPOCH, MEMBERS, EXE, LICENSE,
+# README, PAGE, STAGE and OUT set: makes the zip that
+# cmake/windows/zip.cmake describes, of the MEMBERS in their order, each
+# of which this file makes.
 file(REMOVE_RECURSE ${STAGE})
 file(MAKE_DIRECTORY ${STAGE})
 file(REMOVE ${OUT})
@@ -28,11 +30,13 @@ file(COPY_FILE ${EXE} ${STAGE}/handix.exe)
 file(CHMOD ${STAGE}/handix.exe PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
 	GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
-set(members handix.exe LICENSE.txt README.txt MANUAL.txt)
-foreach(m ${members})
+foreach(m ${MEMBERS})
+	if(NOT EXISTS ${STAGE}/${m})
+		message(FATAL_ERROR "handix: the zip's member ${m} is not made")
+	endif()
 	execute_process(COMMAND touch -d @${EPOCH} ${m} WORKING_DIRECTORY ${STAGE}
 		COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
 # zip writes local times, so the time is UTC's.
-execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC ${ZIP} -X -D -q -9 ${OUT} ${members}
+execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC ${ZIP} -X -D -q -9 ${OUT} ${MEMBERS}
 	WORKING_DIRECTORY ${STAGE} COMMAND_ERROR_IS_FATAL ANY)

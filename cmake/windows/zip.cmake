@@ -1,12 +1,14 @@
 # The zip target of a Windows build: handix-VERSION-NAME.zip in the build
-# folder, holding handix.exe as built, LICENSE.txt, README.txt and the
-# manual page rendered as plain text, MANUAL.txt. The text files have CR LF
+# folder, holding the members of HANDIX_ZIP_MEMBERS (cmake/members.cmake):
+# handix.exe as built, LICENSE.txt, README.txt and the manual page
+# rendered as plain text, MANUAL.txt. The text files have CR LF
 # line ends, which every Windows editor shows as lines. The same sources
 # zip the same bytes: every member has the time of HANDIX_EPOCH
 # (cmake/package.cmake) in UTC and a fixed mode, no extra fields (zip -X),
 # and the members come in a fixed order (cmake/windows/zip-make.cmake).
 # Building the exe needs neither zip nor man: without them the zip target
 # says what it lacks, and fails.
+include(${PROJECT_SOURCE_DIR}/cmake/members.cmake)
 find_program(HANDIX_ZIP zip)
 find_program(HANDIX_MAN man)
 set(lacks "")
@@ -27,6 +29,7 @@ endif()
 set(HANDIX_ZIP_FILE ${PROJECT_BINARY_DIR}/handix-${PROJECT_VERSION}-${HANDIX_WINDOWS}.zip)
 add_custom_command(OUTPUT ${HANDIX_ZIP_FILE}
 	COMMAND ${CMAKE_COMMAND} -DZIP=${HANDIX_ZIP} -DMAN=${HANDIX_MAN} -DEPOCH=${HANDIX_EPOCH}
+		"-DMEMBERS=${HANDIX_ZIP_MEMBERS}"
 		-DEXE=$<TARGET_FILE:handix> -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE
 		-DREADME=${PROJECT_SOURCE_DIR}/README.md -DPAGE=${PROJECT_BINARY_DIR}/handix.1
 		-DSTAGE=${PROJECT_BINARY_DIR}/zip -DOUT=${HANDIX_ZIP_FILE}

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# dist-linux.sh TARBALL DEB EPOCH EMULATOR HAND LINE REJECTED REJECTED-LINE:
-# the Linux tarball TARBALL of the release (cmake/dist.cmake) holds, under
-# one folder named as the tarball, bin/handix, the packaged bytes of DEB,
-# share/man/man1/handix.1, the page DEB holds, LICENSE, README.md and
-# changelog, and nothing else; every member is of owner 0 with the time
+# dist-linux.sh TARBALL DEB EPOCH EMULATOR HAND LINE REJECTED REJECTED-LINE
+# MEMBERS: the Linux tarball TARBALL of the release (cmake/dist.cmake)
+# holds, under one folder named as the tarball, the files MEMBERS (a list
+# apart by commas) and their folders, and nothing else: bin/handix, the
+# packaged bytes of DEB, and share/man/man1/handix.1, the page DEB holds,
+# among them; every member is of owner 0 with the time
 # EPOCH. Its program writes LINE for HAND and REJECTED-LINE for REJECTED
 # with nothing beside it: natively (EMULATOR "-"), in a root that holds
 # nothing but the unpacked tarball, which only root may enter (elsewhere
@@ -12,14 +13,17 @@
 # a prefix, man -M PREFIX/share/man finds its page.
 set -euo pipefail
 tarball=$1 deb=$2 epoch=$3 emulator=${4#-} hand=$5 line=$6 rejected=$7 rejected_line=$8
+members=$9
 fail() { echo "dist-linux: $tarball: $*"; exit 1; }
 [ -f "$tarball" ] || fail "no such file"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 top=${tarball##*/}
 top=${top%.tar.gz}
-want=$(printf "$top/%s\n" "" bin/ bin/handix share/ share/man/ share/man/man1/ \
-	share/man/man1/handix.1 LICENSE README.md changelog | sort)
+# The files and each folder on their way.
+want=$(tr ',' '\n' <<<"$members" | awk -v top="$top/" '{
+	print top $0; n = split($0, part, "/"); path = top
+	for (i = 1; i < n; i++) { path = path part[i] "/"; print path } } END { print top }' | sort -u)
 got=$(tar -tzf "$tarball" | sort) || fail "tar cannot read it"
 [ "$got" = "$want" ] || fail "holds '$(echo $got)', not '$(echo $want)'"
 times=$(gzip -dc "$tarball" | sh "${0%/*}/tar-times.sh")

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # epoch.sh SOURCE SET WANT ARCH VERSION MANDATE HAND LINE REJECTED
-# REJECTED-LINE: the release preset's package of SOURCE, configured and
+# REJECTED-LINE MEMBERS: the release preset's package of SOURCE, configured and
 # built from nothing with SOURCE_DATE_EPOCH=SET in the environment, passes
 # package.sh with every file time WANT.
 set -euo pipefail

@@ -1,26 +1,24 @@
 #!/usr/bin/env bash
 # package.sh DEB ARCH VERSION MANDATE EPOCH EMULATOR HAND LINE REJECTED
-# REJECTED-LINE: the Debian package
-# DEB holds the program, its manual page, copyright, changelog and lintian
-# override; its fields are filled, its Architecture is ARCH and its Version
+# REJECTED-LINE MEMBERS: the Debian package DEB holds the files MEMBERS (a
+# list apart by commas, from its root: the program, its manual page,
+# copyright, changelog and lintian override), and no other; its fields are
+# filled, its Architecture is ARCH and its Version
 # the changelog's VERSION; its manual page carries that version and the
 # changelog's day MANDATE; every file time is EPOCH; the packaged program,
 # run here (under EMULATOR where one is given, else "-"), writes LINE for
 # HAND and REJECTED-LINE for REJECTED; and lintian finds no tag at all.
 set -euo pipefail
 deb=$1 arch=$2 version=$3 mandate=$4 epoch=$5
-emulator=${6#-} hand=$7 line=$8 rejected=$9 rejected_line=${10}
+emulator=${6#-} hand=$7 line=$8 rejected=$9 rejected_line=${10} members=${11}
 fail() { echo "package: $deb: $*"; exit 1; }
 [ -f "$deb" ] || fail "no such package"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-contents=$(dpkg-deb -c "$deb" | awk '{ print $NF }')
-for f in ./usr/bin/handix ./usr/share/man/man1/handix.1.gz \
-	./usr/share/doc/handix/copyright ./usr/share/doc/handix/changelog.gz \
-	./usr/share/lintian/overrides/handix; do
-	grep -qx -- "$f" <<<"$contents" || fail "missing $f"
-done
+files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $NF }' | sed 's|^\./||' | sort)
+want=$(tr ',' '\n' <<<"$members" | sort)
+[ "$files" = "$want" ] || fail "holds the files '$(echo $files)', not '$(echo $want)'"
 for field in Package Version Maintainer Section Description; do
 	[ -n "$(dpkg-deb -f "$deb" "$field")" ] || fail "no $field"
 done

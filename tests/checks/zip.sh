@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# zip.sh ZIP EXE LICENSE README EMULATOR HAND LINE REJECTED REJECTED-LINE:
-# proves the Windows zip ZIP
-# (cmake/windows/zip.cmake): its members and their order, handix.exe the
+# zip.sh ZIP MEMBERS EXE LICENSE README EMULATOR HAND LINE REJECTED
+# REJECTED-LINE: proves the Windows zip ZIP (cmake/windows/zip.cmake): its
+# members are MEMBERS (a list apart by commas), in that order, handix.exe the
 # same bytes as EXE, LICENSE.txt and README.txt the same text as LICENSE
 # and README with CR LF line ends, MANUAL.txt the manual page as plain
 # text, one time for every member, and that its handix.exe, run under
@@ -9,18 +9,19 @@
 # REJECTED. Each failure names what does not hold.
 set -euo pipefail
 zip=$1
-exe=$2
-licence=$3
-readme=$4
-emulator=${5#-}
-samples=("$6" "$7" "$8" "$9")
+members=$2
+exe=$3
+licence=$4
+readme=$5
+emulator=${6#-}
+samples=("$7" "$8" "$9" "${10}")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "zip: $zip: $*"; exit 1; }
 
 [ -f "$zip" ] || fail "no such file"
 names=$(unzip -Z1 "$zip" | tr '\n' ' ') || fail "unzip cannot read it"
-want="handix.exe LICENSE.txt README.txt MANUAL.txt "
+want="${members//,/ } "
 [ "$names" = "$want" ] || fail "holds '$names', not '$want'"
 unzip -q "$zip" -d "$work/x" || fail "cannot be unpacked"
 cmp -s "$work/x/handix.exe" "$exe" || fail "its handix.exe is not $exe"

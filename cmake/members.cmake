@@ -1,0 +1,12 @@
+# What each file of a release holds, the one statement of it: the code
+# that makes each gets it from here, and so does the check of each, as
+# arguments.
+#   HANDIX_DEB_MEMBERS      the files of the Debian package, from its root
+#   HANDIX_TARBALL_MEMBERS  the files of a Linux tarball, under its folder
+#   HANDIX_ZIP_MEMBERS      the members of a Windows zip, in their order
+include(GNUInstallDirs)
+set(HANDIX_DEB_MEMBERS usr/bin/handix usr/share/man/man1/handix.1.gz
+	usr/share/doc/handix/copyright usr/share/doc/handix/changelog.gz
+	usr/share/lintian/overrides/handix)
+set(HANDIX_TARBALL_MEMBERS bin/handix share/man/man1/handix.1 LICENSE README.md changelog)
+set(HANDIX_ZIP_MEMBERS handix.exe LICENSE.txt README.txt MANUAL.txt)
