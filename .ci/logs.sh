@@ -9,5 +9,8 @@ tests_of() {
 	sed -n 's/^ *[0-9]*\/[0-9]* Test *#[0-9]*: \([^ ]*\) \.*[* ]*\([A-Za-z]*\).*/\1 \2/p' "$1"
 }
 passed() {
-	tests_of "$1" | grep -qE "^($2) Passed\$"
+	local ran
+	# Read whole: grep -q would end the reader early, and fail the pipe.
+	ran=$(tests_of "$1")
+	grep -qE "^($2) Passed\$" <<<"$ran"
 }
