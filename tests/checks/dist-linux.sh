@@ -36,7 +36,9 @@ cmp -s "$work/root/bin/handix" "$work/x/usr/bin/handix" || fail "its bin/handix 
 zcat "$work/x/usr/share/man/man1/handix.1.gz" | cmp -s - "$work/root/share/man/man1/handix.1" ||
 	fail "its share/man/man1/handix.1 is not the page of $deb"
 tar -xzf "$tarball" -C "$work/prefix" --strip-components=1
-MANPAGER=cat MANWIDTH=80 man -M "$work/prefix/share/man" handix 2>/dev/null | grep -q '^NAME' ||
+# Read whole: grep -q would end man early, and fail the pipe.
+page=$(MANPAGER=cat MANWIDTH=80 man -M "$work/prefix/share/man" handix 2>/dev/null) || true
+grep -q '^NAME' <<<"$page" ||
 	fail "man -M PREFIX/share/man handix does not show its page"
 
 how="in a root of nothing but the tarball"
