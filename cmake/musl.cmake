@@ -34,29 +34,15 @@ if(NOT HANDIX_MUSL)
 	return()
 endif()
 
-# Debian's multiarch names: x86_64-linux-gnu has its musl in
-# x86_64-linux-musl, arm-linux-gnueabihf in arm-linux-musleabihf,
-# arm-linux-gnueabi in arm-linux-musleabi, but mips64el-linux-gnuabi64 in
-# mips64el-linux-musl (musl has one 64-bit MIPS ABI and names none).
-string(REGEX REPLACE "-linux-gnu(abi64)?" "-linux-musl" triple "${CMAKE_LIBRARY_ARCHITECTURE}")
-set(MUSL_INCLUDE /usr/include/${triple})
-set(MUSL_LIB /usr/lib/${triple})
+include(${CMAKE_CURRENT_LIST_DIR}/cross-tools.cmake)
+handix_musl("${CMAKE_LIBRARY_ARCHITECTURE}" "${HANDIX_DEB_ARCH}")
+set(triple ${MUSL_TRIPLE})
 set(profile ${MUSL_LIB}/musl-gcc.specs)
-set(install "apt-get install musl-dev")
-if(HANDIX_DEB_ARCH)
-	set(install "apt-get install musl-dev:${HANDIX_DEB_ARCH}")
-endif()
-if(triple STREQUAL "" OR NOT EXISTS "${profile}" OR NOT EXISTS "${MUSL_LIB}/libc.a"
-	OR NOT EXISTS "${MUSL_INCLUDE}/stdlib.h")
+set(install "apt-get install ${MUSL_PACKAGE}")
+if(NOT MUSL_FOUND)
 	if(HANDIX_MUSL_REQUIRED OR CMAKE_CROSSCOMPILING)
-		# dpkg installs another architecture's packages only once it is
-		# added to dpkg, and apt knows them only after the next update.
-		if(HANDIX_DEB_ARCH)
-			execute_process(COMMAND dpkg --print-architecture
-				OUTPUT_VARIABLE host_arch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-			if(NOT HANDIX_DEB_ARCH STREQUAL host_arch)
-				set(install "dpkg --add-architecture ${HANDIX_DEB_ARCH} && apt-get update && ${install}")
-			endif()
+		if(MUSL_PREPARE)
+			set(install "${MUSL_PREPARE} && ${install}")
 		endif()
 		message(NOTICE "handix: musl for ${triple} not found in ${MUSL_LIB} "
 			"(this build is the musl binary): ${install}")
