@@ -26,13 +26,15 @@ function(handix_emulator var qemu triple processor)
 endfunction()
 
 # handix_musl(TRIPLE DEB_ARCH): where the musl of the machine of the GNU
-# TRIPLE is, and what installs it: MUSL_TRIPLE, MUSL_LIB, MUSL_INCLUDE,
-# MUSL_FOUND, and MUSL_PREPARE and MUSL_PACKAGE, the commands before apt-get
-# install (empty, or those that add another architecture to dpkg) and the
-# package. Debian's multiarch names: x86_64-linux-gnu has its musl in
-# x86_64-linux-musl, arm-linux-gnueabihf in arm-linux-musleabihf,
-# arm-linux-gnueabi in arm-linux-musleabi, but mips64el-linux-gnuabi64 in
-# mips64el-linux-musl (musl has one 64-bit MIPS ABI and names none).
+# TRIPLE is, and what installs it: MUSL_TRIPLE, MUSL_LIB, MUSL_FOUND;
+# MUSL_PREPARE and MUSL_PACKAGE, the commands before apt-get install
+# (empty, or those that add another architecture to dpkg) and the
+# package; MUSL_INSTALL, the whole command; and MUSL_MISSING, the line
+# that says a musl build lacks it. Debian's multiarch names:
+# x86_64-linux-gnu has its musl in x86_64-linux-musl, arm-linux-gnueabihf
+# in arm-linux-musleabihf, arm-linux-gnueabi in arm-linux-musleabi, but
+# mips64el-linux-gnuabi64 in mips64el-linux-musl (musl has one 64-bit MIPS
+# ABI and names none).
 function(handix_musl triple deb_arch)
 	string(REGEX REPLACE "-linux-gnu(abi64)?" "-linux-musl" musl "${triple}")
 	set(lib /usr/lib/${musl})
@@ -55,33 +57,35 @@ function(handix_musl triple deb_arch)
 	endif()
 	set(MUSL_TRIPLE ${musl} PARENT_SCOPE)
 	set(MUSL_LIB ${lib} PARENT_SCOPE)
-	set(MUSL_INCLUDE /usr/include/${musl} PARENT_SCOPE)
 	set(MUSL_FOUND ${found} PARENT_SCOPE)
 	set(MUSL_PACKAGE ${package} PARENT_SCOPE)
 	set(MUSL_PREPARE "${prepare}" PARENT_SCOPE)
+	set(install "apt-get install ${package}")
+	if(prepare)
+		set(install "${prepare} && ${install}")
+	endif()
+	set(MUSL_INSTALL "${install}" PARENT_SCOPE)
+	set(MUSL_MISSING "handix: musl for ${musl} not found in ${lib} (this build is the musl binary): ${install}"
+		PARENT_SCOPE)
 endfunction()
 
 # handix_cross_compiler(LANG BUILD PACKAGE NAME...): CMAKE_<LANG>_COMPILER
 # of a toolchain file, the first NAME found, over the compilers a preset
 # names for the host; none stops configure with one line naming the last
-# NAME and the PACKAGE that provides it. Where the toolchain file found
-# its musl missing too (HANDIX_CROSS_MUSL_MISSING), that is named as well,
-# and then both in one line.
+# NAME and the PACKAGE that provides it. Where the toolchain file's
+# handix_musl found no musl, that is named as well, and then both in one
+# line.
 function(handix_cross_compiler lang build package)
 	find_program(HANDIX_CROSS_${lang} NAMES ${ARGN})
 	if(NOT HANDIX_CROSS_${lang})
 		list(GET ARGN -1 tool)
 		message(NOTICE "handix: ${tool} not found (the ${build} build): apt-get install ${package}")
-		if(HANDIX_CROSS_MUSL_MISSING)
-			handix_musl(${HANDIX_GNU_TRIPLE} "${HANDIX_DEB_ARCH}")
-			set(install "apt-get install ${MUSL_PACKAGE}")
+		if(DEFINED MUSL_FOUND AND NOT MUSL_FOUND)
 			set(all "apt-get install ${package} ${MUSL_PACKAGE}")
 			if(MUSL_PREPARE)
-				set(install "${MUSL_PREPARE} && ${install}")
 				set(all "${MUSL_PREPARE} && ${all}")
 			endif()
-			message(NOTICE "handix: musl for ${MUSL_TRIPLE} not found in ${MUSL_LIB} "
-				"(this build is the musl binary): ${install}")
+			message(NOTICE "${MUSL_MISSING}")
 			message(NOTICE "handix: all of them: ${all}")
 		endif()
 		# CMake looks for the build program after a toolchain file that

@@ -34,10 +34,6 @@ handix_host_compiler(package ${HANDIX_COMPILER_PACKAGE} ${CMAKE_SYSTEM_PROCESSOR
 	${CMAKE_HOST_SYSTEM_PROCESSOR})
 # A missing musl is named with missing compilers, in the same run.
 handix_musl(${HANDIX_GNU_TRIPLE} ${HANDIX_DEB_ARCH})
-set(HANDIX_CROSS_MUSL_MISSING OFF)
-if(NOT MUSL_FOUND)
-	set(HANDIX_CROSS_MUSL_MISSING ON)
-endif()
 handix_cross_compilers(${HANDIX_DEB_ARCH} ${package} ${HANDIX_GNU_TRIPLE})
 
 # CMake's own emulator variable, empty where this machine runs the
