@@ -2,7 +2,8 @@
 # an outcome on what the tree built, takes the tree's facts (its paths,
 # tools, version, dates and sample runs) from CMake as arguments, and
 # fails with a line that names what broke; the files that a package, zip
-# or tarball must hold are stated by the script that checks it. Each has
+# or tarball must hold come from cmake/members.cmake, as they reach the
+# code that makes each. Each has
 # a negative twin, NAME:twin, fed a known-bad input of its own kind, which
 # must fail with that check's own message, but for these: a platform's
 # checks have the twins of the host's of their kind, P:build's failure is
@@ -72,7 +73,7 @@ foreach(v CMAKE_MAKE_PROGRAM CMAKE_BUILD_TYPE CMAKE_C_COMPILER CMAKE_CXX_COMPILE
 endforeach()
 list(APPEND configured -DBUILD_TESTING=OFF)
 set(build_faults bash ${checks}/build-faults.sh ${PROJECT_SOURCE_DIR})
-if(NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+if(NOT sanitized)
 	handix_check(build-faults build-faults ${build_faults} runtime,missing ${configured})
 	if(CMAKE_COMPILE_WARNING_AS_ERROR)
 		handix_check(build-faults:warning "build-faults;preset" ${build_faults} warning
@@ -92,7 +93,7 @@ endif()
 # whose runtime names each source as it was given. The twin's known-bad
 # file, installed beside them, is a compressed text that holds the build
 # folder's path.
-if(NOT HANDIX_COVERAGE AND NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+if(NOT HANDIX_COVERAGE AND NOT sanitized)
 	set(installed_paths bash ${checks}/installed-paths.sh ${CMAKE_OBJCOPY} ${PROJECT_BINARY_DIR}
 		${PROJECT_SOURCE_DIR})
 	handix_check(installed-paths install ${installed_paths})
