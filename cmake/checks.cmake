@@ -152,6 +152,25 @@ handix_check(package package ${package} - ${sample} ${deb_members})
 handix_twin(package package "^package: .*: Architecture is not ${host_arch}-of-another-machine$"
 	bash ${checks}/package.sh ${deb} ${host_arch}-of-another-machine ${PROJECT_VERSION}
 	${HANDIX_MAN_DATE} ${HANDIX_EPOCH} - ${sample} ${deb_members})
+# The known-bad input of the notices checks: the program linked with one
+# library more, zlib's static one, of which it takes adler32, which needs
+# nothing of the C library.
+find_library(HANDIX_ZLIB_STATIC libz.a)
+if(NOT HANDIX_ZLIB_STATIC)
+	handix_missing(libz.a zlib1g-dev "the twins of the notices checks")
+endif()
+handix_program(handix_extra_lib)
+target_link_options(handix_extra_lib PRIVATE -Wl,--undefined=adler32)
+target_link_libraries(handix_extra_lib PRIVATE ${HANDIX_ZLIB_STATIC})
+# The notices of what the link put into a program: a platform's checks
+# are P:notices and dist:notices; the twins read the link map of the
+# program linked with one library more (handix_extra_lib, below), against
+# this tree's package, which lacks its notice and source.
+set(notices bash ${checks}/notices.sh)
+handix_twin(notices package "^notices: .*: zlib1g-dev:[a-z0-9]+ is linked in, and it carries no notice of it$"
+	${notices} ${CMAKE_CURRENT_BINARY_DIR}/handix_extra_lib.map ${deb})
+handix_twin(notices:source package "^notices: .*: its Static-Built-Using is '.*', not '.*zlib .*'"
+	${notices} ${CMAKE_CURRENT_BINARY_DIR}/handix_extra_lib.map ${deb})
 # The package of the same sources, built with SOURCE_DATE_EPOCH a day
 # after the changelog's time, has that file time.
 math(EXPR later "${HANDIX_EPOCH} + 86400")
@@ -268,14 +287,14 @@ handix_twin(machine suite "^machine: .*handix is not a ARM aarch64 binary$" sh $
 set(skippable_cli_test "^(Cli\\.(EachTextIsOneWriteCall|NoWriteFollowsAFailedOne)|Extremes\\.(LongestCardTexts|EveryByteValue)|ProgramUnderTest\\.IsTheStaticMuslBinary)$")
 set(skippable_alloc_fault_test -)
 set(wine_twins OFF)
-# The release (cmake/dist.cmake) in build/dist/handix-VERSION, made from
-# what the platforms' checks built and tested, no second build, and the
-# checks of what it holds: of each Linux tarball in the loop, then of the
-# whole.
-set(dist ${PROJECT_SOURCE_DIR}/build/dist/handix-${PROJECT_VERSION})
+# The release candidate (cmake/dist.cmake) in candidate/handix-VERSION,
+# made from what the platforms' checks built and tested, no second build,
+# and the checks of what it holds: of each Linux tarball in the loop, then
+# of the whole. The dist workflow publishes it in dist/ once they pass.
+set(dist ${PROJECT_BINARY_DIR}/candidate/handix-${PROJECT_VERSION})
 set(linux "")
 set(windows "")
-set(dist_tests "")
+set(dist_notices "")
 foreach(p ${platforms})
 	if(NOT p IN_LIST HANDIX_ALL_PLATFORMS)
 		message(FATAL_ERROR "handix: HANDIX_PLATFORMS names ${p}, which no toolchain file is")
@@ -303,9 +322,11 @@ foreach(p ${platforms})
 		handix_check(${p}:package "${p};package" bash ${checks}/package.sh ${packed} ${p}
 			${PROJECT_VERSION} ${HANDIX_MAN_DATE} ${HANDIX_EPOCH} "${emulator}" ${sample}
 			${deb_members})
-		set(tests ${p}:hardening ${p}:package)
+		set(tests ${p}:hardening ${p}:package ${p}:notices)
 		# Its tarball in the release, run as this machine runs its binaries.
 		list(APPEND linux ${p})
+		list(APPEND dist_notices ${tree}/handix.map
+			${dist}/handix-${PROJECT_VERSION}-linux-${p}.tar.gz)
 		# Of the release, not of the platform alone: `ctest -L P` replays
 		# the platform's build and checks without the release's.
 		handix_check(${p}:dist dist bash ${checks}/dist-linux.sh
@@ -313,7 +334,6 @@ foreach(p ${platforms})
 			${dist}/handix_${PROJECT_VERSION}_${p}.deb ${HANDIX_EPOCH} ${emulator} ${sample}
 			${tarball_members})
 		set_tests_properties(${p}:dist PROPERTIES SKIP_RETURN_CODE 77)
-		list(APPEND dist_tests ${p}:dist)
 	else()
 		set(program ${tree}/handix.exe)
 		set(failing ${tree}/handix_failing_alloc.exe)
@@ -348,7 +368,7 @@ foreach(p ${platforms})
 		handix_check(${p}:zip "${p};package" bash ${checks}/zip.sh ${packed} ${zip_members} ${program}
 			${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/README.md "${emulator}" ${sample})
 		set_tests_properties(${p}:zip PROPERTIES FIXTURES_REQUIRED ${p}-wine)
-		set(tests ${p}:hardening ${p}:zip)
+		set(tests ${p}:hardening ${p}:zip ${p}:notices)
 		list(APPEND windows ${p})
 		if(NOT wine_twins)
 			set(wine_twins ON)
@@ -367,6 +387,7 @@ foreach(p ${platforms})
 				FIXTURES_REQUIRED ${p})
 		endif()
 	endif()
+	handix_check(${p}:notices "${p};package" ${notices} ${tree}/handix.map ${packed})
 	handix_check(${p}:build "${p};build" sh ${checks}/build.sh ${PROJECT_SOURCE_DIR} ${tree}
 		${${p}_TOOLCHAIN} ${targets})
 	set_tests_properties(${p}:build PROPERTIES FIXTURES_SETUP ${p})
@@ -417,19 +438,45 @@ endforeach()
 
 string(REPLACE ";" "," linux_list "${linux}")
 string(REPLACE ";" "," windows_list "${windows}")
-handix_check(dist dist ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DTREE=${PROJECT_BINARY_DIR}
-	-DOUT=${dist} -DVERSION=${PROJECT_VERSION} -DEPOCH=${HANDIX_EPOCH} -DDEB_PLATFORMS=${linux_list}
-	-DZIP_PLATFORMS=${windows_list} -DTARBALL_MEMBERS=${tarball_members}
-	-P ${PROJECT_SOURCE_DIR}/cmake/dist.cmake)
-set_tests_properties(dist PROPERTIES FIXTURES_SETUP dist FIXTURES_REQUIRED "${platforms}")
+set(HANDIX_SIGNING_KEY "" CACHE STRING
+	"The OpenPGP key, as gpg --local-user names it, that signs the release's SHA256SUMS; none: unsigned")
+add_custom_target(dist-candidate
+	COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DTREE=${PROJECT_BINARY_DIR}
+		-DSIGNING_KEY=${HANDIX_SIGNING_KEY}
+		-DOUT=${dist} -DVERSION=${PROJECT_VERSION} -DEPOCH=${HANDIX_EPOCH}
+		-DDEB_PLATFORMS=${linux_list} -DZIP_PLATFORMS=${windows_list}
+		-DTARBALL_MEMBERS=${tarball_members} -P ${PROJECT_SOURCE_DIR}/cmake/dist.cmake
+	COMMENT "Making the release candidate ${dist}"
+	VERBATIM)
+# What the tree builds may no longer be its last release, so every build
+# withdraws the release; the dist workflow publishes it anew, and only
+# after the checks of what it holds passed.
+set(published ${PROJECT_BINARY_DIR}/dist)
+add_custom_target(dist-withdraw ALL COMMAND ${CMAKE_COMMAND} -E rm -rf ${published} VERBATIM)
+add_custom_target(dist
+	COMMAND ${CMAKE_COMMAND} -E chdir ${dist} sha256sum --strict --quiet -c SHA256SUMS
+	COMMAND ${CMAKE_COMMAND} -E rm -rf ${published}
+	COMMAND ${CMAKE_COMMAND} -E make_directory ${published}
+	COMMAND ${CMAKE_COMMAND} -E copy_directory ${dist} ${published}/handix-${PROJECT_VERSION}
+	COMMENT "Publishing the checked release in ${published}/handix-${PROJECT_VERSION}"
+	VERBATIM)
 set(dist_sh bash ${checks}/dist.sh ${dist} ${PROJECT_BINARY_DIR} ${PROJECT_VERSION}
 	${PROJECT_SOURCE_DIR})
 handix_check(dist:sums dist ${dist_sh})
+handix_check(dist:notices dist ${notices} ${dist_notices})
+# The signature, where a key signs the release: gpgv, with no key but the
+# public one of HANDIX_SIGNING_KEY, passes it, and fails it on sums with
+# a byte changed.
+if(HANDIX_SIGNING_KEY)
+	set(signature bash ${checks}/signature.sh ${dist} ${HANDIX_SIGNING_KEY})
+	handix_check(dist:signature dist ${signature})
+	handix_twin(dist:signature dist "^signature: .*: gpgv fails on SHA256SUMS.asc" ${signature}
+		--changed-byte)
+endif()
 handix_twin(dist:sums dist "^dist: .*: sha256sum -c SHA256SUMS fails" ${dist_sh} --changed-byte)
 handix_twin(dist:members dist
 	"^dist: .*: handix-${PROJECT_VERSION}.tar.gz is not what git tracks: it lacks LICENSE$"
 	${dist_sh} --lacking LICENSE)
-list(APPEND dist_tests dist:sums dist:sums:twin dist:members:twin)
 list(LENGTH linux n)
 if(n GREATER 1)
 	list(GET linux 0 one)
@@ -437,6 +484,4 @@ if(n GREATER 1)
 	handix_twin(dist-linux dist "^dist-linux: .*: its bin/handix is not the packaged one of " bash
 		${checks}/dist-linux.sh ${dist}/handix-${PROJECT_VERSION}-linux-${one}.tar.gz
 		${dist}/handix_${PROJECT_VERSION}_${another}.deb ${HANDIX_EPOCH} - ${sample} ${tarball_members})
-	list(APPEND dist_tests dist-linux:twin)
 endif()
-set_tests_properties(${dist_tests} PROPERTIES FIXTURES_REQUIRED dist)

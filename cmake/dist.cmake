@@ -11,11 +11,18 @@
 #                                 handix-V-linux-P/, the TARBALL_MEMBERS,
 #                                 each made here: bin/handix (the packaged
 #                                 bytes), share/man/man1/handix.1, LICENSE,
-#                                 README.md and changelog
+#                                 NOTICES (the notices of the code of other
+#                                 packages in it, cmake/notices.cmake, as
+#                                 TREE/arch/P made them), README.md and
+#                                 changelog
 #   handix-V-P.zip                each Windows build's zip, as built in
 #                                 TREE/windows/P
 #   SHA256SUMS                    of every other file, as sha256sum -c reads
 #                                 it
+#   SHA256SUMS.asc                its detached OpenPGP signature by the key
+#                                 SIGNING_KEY, where one is named (gpg's
+#                                 --local-user); without one the release is
+#                                 unsigned, and says so
 # The same sources make the same bytes: members in name order, of owner
 # and group 0, each file time EPOCH, modes that no umask changes, and
 # gzip records no name or time.
@@ -103,6 +110,7 @@ foreach(p ${DEB_PLATFORMS})
 	execute_process(COMMAND gzip -dc ${x}/usr/share/doc/handix/changelog.gz
 		OUTPUT_FILE ${t}/changelog)
 	file(COPY_FILE ${SOURCE}/LICENSE ${t}/LICENSE)
+	file(COPY_FILE ${TREE}/arch/${p}/NOTICES ${t}/NOTICES)
 	file(COPY_FILE ${SOURCE}/README.md ${t}/README.md)
 	foreach(m ${TARBALL_MEMBERS})
 		if(NOT EXISTS ${t}/${m})
@@ -130,4 +138,10 @@ if(failed)
 endif()
 file(RENAME ${OUT}/SHA256SUMS.new ${OUT}/SHA256SUMS)
 list(LENGTH files n)
-message(STATUS "dist: ${OUT}: ${n} files and SHA256SUMS")
+if(SIGNING_KEY)
+	run(gpg --batch --yes --local-user ${SIGNING_KEY} --armor --detach-sign
+		--output ${OUT}/SHA256SUMS.asc ${OUT}/SHA256SUMS)
+	message(STATUS "dist: ${OUT}: ${n} files, SHA256SUMS, and SHA256SUMS.asc signed by ${SIGNING_KEY}")
+else()
+	message(STATUS "dist: ${OUT}: ${n} files and SHA256SUMS, unsigned: no HANDIX_SIGNING_KEY names a key")
+endif()

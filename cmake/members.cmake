@@ -8,5 +8,5 @@ include(GNUInstallDirs)
 set(HANDIX_DEB_MEMBERS usr/bin/handix usr/share/man/man1/handix.1.gz
 	usr/share/doc/handix/copyright usr/share/doc/handix/changelog.gz
 	usr/share/lintian/overrides/handix)
-set(HANDIX_TARBALL_MEMBERS bin/handix share/man/man1/handix.1 LICENSE README.md changelog)
-set(HANDIX_ZIP_MEMBERS handix.exe LICENSE.txt README.txt MANUAL.txt)
+set(HANDIX_TARBALL_MEMBERS bin/handix share/man/man1/handix.1 LICENSE NOTICES README.md changelog)
+set(HANDIX_ZIP_MEMBERS handix.exe LICENSE.txt NOTICES.txt README.txt MANUAL.txt)

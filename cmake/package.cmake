@@ -22,7 +22,36 @@ endif()
 set(HANDIX_COPYRIGHT "${CMAKE_MATCH_1}")
 string(REPLACE "\n\n" "\n.\n" HANDIX_LICENCE_TEXT "${CMAKE_MATCH_2}")
 string(REPLACE "\n" "\n " HANDIX_LICENCE_TEXT " ${HANDIX_LICENCE_TEXT}")
-configure_file(pkg/copyright.in copyright @ONLY)
+# The code of other packages that the link put into the program, and
+# their notices, are known once it is linked, from its link map and
+# dpkg (cmake/notices.cmake); without dpkg the copyright file names
+# handix alone.
+find_program(HANDIX_DPKG_QUERY dpkg-query)
+set(notices "")
+if(HANDIX_DPKG_QUERY)
+	set(HANDIX_LINKED "@HANDIX_LINKED@")
+	configure_file(pkg/copyright.in copyright.in @ONLY)
+	set(notices ${PROJECT_BINARY_DIR}/copyright ${PROJECT_BINARY_DIR}/NOTICES
+		${PROJECT_BINARY_DIR}/provenance ${PROJECT_BINARY_DIR}/lintian-overrides)
+	set(tools "C compiler=${CMAKE_C_COMPILER},C++ compiler=${CMAKE_CXX_COMPILER}")
+	string(APPEND tools ",linker=${CMAKE_LINKER},CMake=${CMAKE_COMMAND}")
+	add_custom_command(OUTPUT ${notices}
+		COMMAND ${CMAKE_COMMAND} -DMAP=${PROJECT_BINARY_DIR}/handix.map
+			-DPROGRAM=$<TARGET_FILE_NAME:handix> -DTOOLS=${tools}
+			-DCOPYRIGHT=${PROJECT_BINARY_DIR}/copyright.in
+			-DOVERRIDES=${PROJECT_SOURCE_DIR}/pkg/lintian-overrides -DOUT=${PROJECT_BINARY_DIR}
+			-P ${PROJECT_SOURCE_DIR}/cmake/notices.cmake
+		DEPENDS handix ${PROJECT_BINARY_DIR}/copyright.in ${PROJECT_SOURCE_DIR}/cmake/notices.cmake
+			${PROJECT_SOURCE_DIR}/pkg/lintian-overrides
+		COMMENT "Reading what the link put into handix, and the notices of it"
+		VERBATIM)
+else()
+	message(STATUS "handix: no dpkg-query, so the copyright file names handix alone, not "
+		"the code of other packages that the link puts into it")
+	set(HANDIX_LINKED "")
+	configure_file(pkg/copyright.in copyright @ONLY)
+	configure_file(pkg/lintian-overrides lintian-overrides COPYONLY)
+endif()
 configure_file(man/handix.1 handix.1 @ONLY)
 set(gz ${PROJECT_BINARY_DIR}/handix.1.gz ${PROJECT_BINARY_DIR}/changelog.gz)
 add_custom_command(OUTPUT ${gz}
@@ -31,7 +60,7 @@ add_custom_command(OUTPUT ${gz}
 	DEPENDS ${PROJECT_BINARY_DIR}/handix.1 ${PROJECT_BINARY_DIR}/changelog
 	WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
 	COMMENT "Compressing the manual page and the changelog")
-add_custom_target(handix_docs ALL DEPENDS ${gz})
+add_custom_target(handix_docs ALL DEPENDS ${gz} ${notices})
 
 # First and last of all rules: record what this install adds into its
 # prefix, the directories it creates included, so that uninstall removes
@@ -46,8 +75,9 @@ install(TARGETS handix RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_BINARY_DIR}/handix.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_BINARY_DIR}/copyright ${PROJECT_BINARY_DIR}/changelog.gz
 	DESTINATION ${CMAKE_INSTALL_DOCDIR})
-# The lintian override means something only inside the Debian package.
-install(FILES pkg/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+# The lintian overrides mean something only inside the Debian package;
+# cmake/notices.cmake adds those of the notices.
+install(FILES ${PROJECT_BINARY_DIR}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
 	RENAME handix COMPONENT deb EXCLUDE_FROM_ALL)
 
 install(CODE "set(HANDIX_INSTALL_STEP record)")

@@ -91,7 +91,10 @@ function(handix_executable name)
 	endif()
 endfunction()
 
+# Its link map, NAME.map, names the code of other packages that the link
+# put into it, whose notices travel with it (cmake/notices.cmake).
 function(handix_program name)
 	handix_executable(${name} ${PROJECT_SOURCE_DIR}/app/main.cpp ${ARGN})
 	target_link_libraries(${name} PRIVATE ${HANDIX_PROGRAM_LIB})
+	target_link_options(${name} PRIVATE -Wl,-Map=${CMAKE_CURRENT_BINARY_DIR}/${name}.map)
 endfunction()

@@ -1,5 +1,5 @@
 # cmake -P zip-make.cmake with ZIP, MAN, EPOCH, MEMBERS, EXE, LICENSE,
-# README, PAGE, STAGE and OUT set: makes the zip that
+# NOTICES, README, PAGE, STAGE and OUT set: makes the zip that
 # cmake/windows/zip.cmake describes, of the MEMBERS in their order, each
 # of which this file makes.
 file(REMOVE_RECURSE ${STAGE})
@@ -17,7 +17,7 @@ if(NOT ran STREQUAL "0" OR size EQUAL 0)
 	message(FATAL_ERROR "handix: man renders nothing of ${PAGE} (${ran})")
 endif()
 
-foreach(pair "${LICENSE}=LICENSE.txt" "${README}=README.txt" "${STAGE}/page=MANUAL.txt")
+foreach(pair "${LICENSE}=LICENSE.txt" "${NOTICES}=NOTICES.txt" "${README}=README.txt" "${STAGE}/page=MANUAL.txt")
 	string(REGEX REPLACE "=([^=]*)$" "" from "${pair}")
 	string(REGEX REPLACE "^.*=" "" to "${pair}")
 	file(READ ${from} text)

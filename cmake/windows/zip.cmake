@@ -1,7 +1,8 @@
 # The zip target of a Windows build: handix-VERSION-NAME.zip in the build
 # folder, holding the members of HANDIX_ZIP_MEMBERS (cmake/members.cmake):
-# handix.exe as built, LICENSE.txt, README.txt and the manual page
-# rendered as plain text, MANUAL.txt. The text files have CR LF
+# handix.exe as built, LICENSE.txt, NOTICES.txt (the notices of the code
+# of other packages in the exe, cmake/notices.cmake), README.txt and the
+# manual page rendered as plain text, MANUAL.txt. The text files have CR LF
 # line ends, which every Windows editor shows as lines. The same sources
 # zip the same bytes: every member has the time of HANDIX_EPOCH
 # (cmake/package.cmake) in UTC and a fixed mode, no extra fields (zip -X),
@@ -18,6 +19,9 @@ endif()
 if(NOT HANDIX_MAN)
 	list(APPEND lacks man-db)
 endif()
+if(NOT HANDIX_DPKG_QUERY)
+	list(APPEND lacks dpkg)
+endif()
 if(lacks)
 	string(REPLACE ";" " " lacks "${lacks}")
 	set(says "handix: the zip target needs ${lacks}: apt-get install ${lacks}")
@@ -31,10 +35,12 @@ add_custom_command(OUTPUT ${HANDIX_ZIP_FILE}
 	COMMAND ${CMAKE_COMMAND} -DZIP=${HANDIX_ZIP} -DMAN=${HANDIX_MAN} -DEPOCH=${HANDIX_EPOCH}
 		"-DMEMBERS=${HANDIX_ZIP_MEMBERS}"
 		-DEXE=$<TARGET_FILE:handix> -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE
+		-DNOTICES=${PROJECT_BINARY_DIR}/NOTICES
 		-DREADME=${PROJECT_SOURCE_DIR}/README.md -DPAGE=${PROJECT_BINARY_DIR}/handix.1
 		-DSTAGE=${PROJECT_BINARY_DIR}/zip -DOUT=${HANDIX_ZIP_FILE}
 		-P ${CMAKE_CURRENT_LIST_DIR}/zip-make.cmake
 	DEPENDS handix ${CMAKE_CURRENT_LIST_DIR}/zip-make.cmake ${PROJECT_SOURCE_DIR}/LICENSE
+		${PROJECT_BINARY_DIR}/NOTICES
 		${PROJECT_SOURCE_DIR}/README.md ${PROJECT_BINARY_DIR}/handix.1
 	COMMENT "Zipping the ${HANDIX_WINDOWS} exe"
 	VERBATIM)

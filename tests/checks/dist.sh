@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # dist.sh DIST TREE VERSION SOURCE [--changed-byte | --lacking FILE]: the
 # release folder DIST (cmake/dist.cmake) holds its source tarball,
-# SHA256SUMS, and nothing that SHA256SUMS does not list; SHA256SUMS lists
+# SHA256SUMS, and nothing that SHA256SUMS does not list but its
+# signature; SHA256SUMS lists
 # every other file once, and sha256sum -c passes on it there. The source
 # tarball holds every file that git tracks in SOURCE, and nothing else.
 # Each .deb and zip is the same bytes as the one its platform's checks
@@ -30,13 +31,13 @@ case ${5:-} in
 	tar -xzf "$dist/$tarball" -C "$work/x"
 	rm "$work/x/handix-$version/$6"
 	tar -C "$work/x" -czf "$dist/$tarball" "handix-$version"
-	(cd "$dist" && find . -type f ! -name SHA256SUMS -printf '%P\n' | sort | xargs sha256sum >SHA256SUMS)
+	(cd "$dist" && find . -type f ! -name 'SHA256SUMS*' -printf '%P\n' | sort | xargs sha256sum >SHA256SUMS)
 	;;
 esac
 [ -f "$dist/handix-$version.tar.gz" ] || fail "no source tarball handix-$version.tar.gz"
 [ -f "$dist/SHA256SUMS" ] || fail "no SHA256SUMS"
 listed=$(awk '{ print $2 }' "$dist/SHA256SUMS" | sort)
-held=$(cd "$dist" && find . -mindepth 1 -printf '%P\n' | grep -vx SHA256SUMS | sort)
+held=$(cd "$dist" && find . -mindepth 1 -printf '%P\n' | grep -vx 'SHA256SUMS\(\.asc\)\?' | sort)
 [ "$listed" = "$held" ] ||
 	fail "SHA256SUMS lists '$(echo $listed)', the folder holds '$(echo $held)'"
 [ -z "$(uniq -d <<<"$listed")" ] || fail "SHA256SUMS lists a file twice"

@@ -1,0 +1,157 @@
+# cmake -DMAP=FILE -DPROGRAM=NAME -DTOOLS=WHAT=PATH,... -DCOPYRIGHT=FILE
+#   -DOVERRIDES=FILE -DOUT=DIR -P cmake/notices.cmake
+# What went into a binary, read from its link map FILE (ld -Map): every
+# object file the link loaded and every archive that gave it a member,
+# outside the build tree, is code of a Debian package in the binary. For
+# each such package, and for the package of each tool of TOOLS (the
+# compilers, the linker, cmake), DIR/provenance gets one line of tab-
+# separated fields:
+#   static PACKAGE VERSION SOURCE SOURCE-VERSION COPYRIGHT-FILE FILE,...
+#   tool   PACKAGE VERSION SOURCE SOURCE-VERSION WHAT PATH
+# DIR/NOTICES is the notice that travels with the binary NAME: each
+# static package's copyright file, as this machine's package holds it.
+# DIR/copyright is COPYRIGHT, the binary's own copyright file in Debian's
+# machine-readable form, with those notices in the comment of its first
+# Files paragraph, where COPYRIGHT holds @HANDIX_LINKED@.
+# DIR/lintian-overrides is OVERRIDES with those that the notices need.
+cmake_minimum_required(VERSION 3.25)
+foreach(v MAP PROGRAM COPYRIGHT OVERRIDES OUT)
+	if(NOT DEFINED ${v})
+		message(FATAL_ERROR "notices: no ${v} given")
+	endif()
+endforeach()
+if(NOT EXISTS ${MAP})
+	message(FATAL_ERROR "notices: no link map ${MAP}")
+endif()
+
+# The inputs: archive members the link took ("/path/libc.a(printf.o)" at
+# the start of a line of the map's first section) and the plain objects
+# it loaded ("LOAD /path/crt1.o"); the tree's own objects are relative.
+file(STRINGS ${MAP} lines)
+set(files "")
+set(members ON)
+foreach(line IN LISTS lines)
+	if(line MATCHES "^(Discarded input sections|Memory Configuration|Allocating common symbols)")
+		set(members OFF)
+	endif()
+	if(members AND line MATCHES "^(/[^(]+)\\(")
+		list(APPEND files "${CMAKE_MATCH_1}")
+	elseif(line MATCHES "^LOAD (/.+\\.o(bj)?)$")
+		list(APPEND files "${CMAKE_MATCH_1}")
+	endif()
+endforeach()
+set(real "")
+foreach(f IN LISTS files)
+	file(REAL_PATH "${f}" r)
+	list(APPEND real "${r}")
+endforeach()
+list(REMOVE_DUPLICATES real)
+list(SORT real)
+
+# owner(VAR PATH): the package that holds PATH, as dpkg names it.
+function(owner var path)
+	execute_process(COMMAND dpkg-query -S "${path}" OUTPUT_VARIABLE out ERROR_QUIET
+		RESULT_VARIABLE failed)
+	if(failed OR NOT out MATCHES "^([^ ,]+): ")
+		message(FATAL_ERROR "notices: ${PROGRAM} holds code of ${path}, which no Debian "
+			"package of this machine holds, so its notice is unknown")
+	endif()
+	set(${var} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+endfunction()
+
+# about(VAR PACKAGE): its version, source and source version, tab-separated.
+function(about var package)
+	execute_process(COMMAND dpkg-query -W "-f=\${Version}\t\${source:Package}\t\${source:Version}"
+		${package} OUTPUT_VARIABLE out RESULT_VARIABLE failed)
+	if(failed)
+		message(FATAL_ERROR "notices: dpkg-query knows no ${package}")
+	endif()
+	set(${var} "${out}" PARENT_SCOPE)
+endfunction()
+
+set(packages "")
+foreach(r IN LISTS real)
+	owner(p "${r}")
+	list(APPEND packages ${p})
+	string(MAKE_C_IDENTIFIER "${p}" id)
+	list(APPEND held_${id} "${r}")
+endforeach()
+list(REMOVE_DUPLICATES packages)
+list(SORT packages)
+
+set(provenance "")
+set(notices "${PROGRAM} holds code of the packages below, linked into it. Each one's
+copyright file follows, as the package that the build used holds it.
+")
+foreach(p IN LISTS packages)
+	string(MAKE_C_IDENTIFIER "${p}" id)
+	about(a ${p})
+	string(REGEX REPLACE ":.*" "" name "${p}")
+	file(REAL_PATH /usr/share/doc/${name}/copyright copyright)
+	if(NOT EXISTS ${copyright})
+		message(FATAL_ERROR "notices: ${p} has no /usr/share/doc/${name}/copyright")
+	endif()
+	string(REPLACE ";" "," held "${held_${id}}")
+	string(APPEND provenance "static\t${p}\t${a}\t${copyright}\t${held}\n")
+	string(REPLACE "\t" " " v "${a}")
+	string(REGEX REPLACE "^([^ ]+) ([^ ]+) ([^ ]+)$" "\\1 (source \\2 \\3)" v "${v}")
+	string(REPLACE ";" "\n  " list "${held_${id}}")
+	file(READ ${copyright} text)
+	string(APPEND notices "\n==== ${p} ${v}\nLinked in:\n  ${list}\n"
+		"Its copyright file, /usr/share/doc/${name}/copyright:\n\n${text}")
+endforeach()
+
+string(REPLACE "," ";" TOOLS "${TOOLS}")
+foreach(t IN LISTS TOOLS)
+	string(REGEX REPLACE "=.*" "" what "${t}")
+	string(REGEX REPLACE "^[^=]*=" "" path "${t}")
+	file(REAL_PATH "${path}" r)
+	owner(p "${r}")
+	about(a ${p})
+	string(APPEND provenance "tool\t${p}\t${a}\t${what}\t${r}\n")
+endforeach()
+
+# In the copyright file the notices are the comment's lines: each
+# indented by a space, an empty one written " .".
+set(HANDIX_LINKED "")
+if(packages)
+	string(REGEX REPLACE "\n+$" "" comment "${notices}")
+	string(REPLACE "\n" "\n " comment "${comment}")
+	string(REGEX REPLACE "\n [ \t]*(\n|$)" "\n .\\1" comment "${comment}")
+	string(REGEX REPLACE "\n [ \t]*(\n|$)" "\n .\\1" comment "${comment}")
+	set(HANDIX_LINKED "\nComment: ${comment}")
+endif()
+configure_file(${COPYRIGHT} ${OUT}/copyright @ONLY)
+file(WRITE ${OUT}/provenance "${provenance}")
+file(WRITE ${OUT}/NOTICES "${notices}")
+
+# The package's lintian overrides. Its Static-Built-Using field
+# (cmake/cpack-options.cmake.in) is dpkg's, but the lintian of Debian 12
+# does not know it yet, as its list of fields tells; Debian 13's does,
+# and would call an override of it unused. A quoted copyright file that
+# points to a licence of /usr/share/common-licenses by its versionless
+# name, as GCC's does, is the words of that package, not of handix:
+# lintian names the first such name, where the text allows a later
+# version.
+file(READ ${OVERRIDES} overrides)
+set(fields /usr/share/lintian/data/fields/binary-fields)
+if(packages AND EXISTS ${fields})
+	file(STRINGS ${fields} known REGEX "^Static-Built-Using$")
+	if(NOT known)
+		string(APPEND overrides "# This lintian does not know the field yet; dpkg does.\n"
+			"handix: unknown-field Static-Built-Using\n")
+	endif()
+endif()
+string(TOLOWER "${notices}" lower)
+set(ref "")
+if(lower MATCHES "(usr/share/common-licenses/(l?gpl|gfdl))[^-0-9a-z_]")
+	set(ref "${CMAKE_MATCH_1}")
+endif()
+if(ref AND lower MATCHES "(any|or)[ \t\n]+later")
+	string(FIND "${lower}" "${ref}" at)
+	string(LENGTH "${ref}" n)
+	string(SUBSTRING "${notices}" ${at} ${n} ref)
+	string(APPEND overrides "# The words of a package whose code is linked in.\n"
+		"handix: copyright-refers-to-symlink-license ${ref}\n")
+endif()
+file(WRITE ${OUT}/lintian-overrides "${overrides}")
