@@ -3,7 +3,8 @@
 # What went into a binary, read from its link map FILE (ld -Map): every
 # object file the link loaded and every archive that gave it a member,
 # outside the build tree, is code of a Debian package in the binary. For
-# each such package, and for the package of each tool of TOOLS (the
+# each such package (a file the link wrote for itself and removed is
+# none), and for the package of each tool of TOOLS (the
 # compilers, the linker, cmake), DIR/provenance gets one line of tab-
 # separated fields:
 #   static PACKAGE VERSION SOURCE SOURCE-VERSION COPYRIGHT-FILE FILE,...
@@ -40,10 +41,19 @@ foreach(line IN LISTS lines)
 		list(APPEND files "${CMAKE_MATCH_1}")
 	endif()
 endforeach()
+# The objects that link-time optimisation writes for the link alone, and
+# removes after it, are the program's own code, and so is what the build
+# tree holds.
 set(real "")
 foreach(f IN LISTS files)
+	if(NOT EXISTS "${f}")
+		continue()
+	endif()
 	file(REAL_PATH "${f}" r)
-	list(APPEND real "${r}")
+	cmake_path(IS_PREFIX OUT "${r}" ours)
+	if(NOT ours)
+		list(APPEND real "${r}")
+	endif()
 endforeach()
 list(REMOVE_DUPLICATES real)
 list(SORT real)

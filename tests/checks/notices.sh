@@ -2,7 +2,8 @@
 # notices.sh MAP ARTIFACT [MAP ARTIFACT...]: each ARTIFACT (a .deb, a
 # Linux tarball or a Windows zip) carries the notice of every Debian
 # package whose code the link of its program put into it, as MAP, that
-# link's map, names it: the package's name and its copyright file's
+# link's map, names it (the objects of the map's own build tree are the
+# program's own): the package's name and its copyright file's
 # words, in the .deb's copyright file, the tarball's NOTICES or the zip's
 # NOTICES.txt. A .deb's Static-Built-Using field names the source and
 # version of each of those packages, and nothing else. The packages are
@@ -33,7 +34,12 @@ while [ "$#" -ge 2 ]; do
 	# paths outside the build tree.
 	awk '/^(Discarded input sections|Memory Configuration|Allocating common symbols)/ { done = 1 }
 		!done && /^\/[^(]+\(/ { sub(/\(.*/, ""); print; next }
-		/^LOAD \/.*\.o(bj)?$/ { print $2 }' "$map" | xargs -r realpath | sort -u >"$work/files"
+		/^LOAD \/.*\.o(bj)?$/ { print $2 }' "$map" >"$work/named"
+	# Those that are gone are the objects that link-time optimisation
+	# wrote for the link alone.
+	while read -r f; do
+		[ ! -e "$f" ] || realpath "$f"
+	done <"$work/named" | grep -v "^$(realpath "${map%/*}")/" | sort -u >"$work/files" || true
 	[ -s "$work/files" ] || say "$map names no code of another package"
 	packages=$(xargs -r dpkg-query -S <"$work/files" | sed 's/: .*//' | sort -u)
 	sources=""
