@@ -440,9 +440,11 @@ string(REPLACE ";" "," linux_list "${linux}")
 string(REPLACE ";" "," windows_list "${windows}")
 set(HANDIX_SIGNING_KEY "" CACHE STRING
 	"The OpenPGP key, as gpg --local-user names it, that signs the release's SHA256SUMS; none: unsigned")
+set(HANDIX_MERGE "" CACHE PATH
+	"The folder of another Debian release's platforms (.ci/release makes it) that the release takes the files of the platforms this release lacks from; none: this release's alone")
 add_custom_target(dist-candidate
 	COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DTREE=${PROJECT_BINARY_DIR}
-		-DSIGNING_KEY=${HANDIX_SIGNING_KEY}
+		-DSIGNING_KEY=${HANDIX_SIGNING_KEY} -DMERGE=${HANDIX_MERGE}
 		-DOUT=${dist} -DVERSION=${PROJECT_VERSION} -DEPOCH=${HANDIX_EPOCH}
 		-DDEB_PLATFORMS=${linux_list} -DZIP_PLATFORMS=${windows_list}
 		-DTARBALL_MEMBERS=${tarball_members} -P ${PROJECT_SOURCE_DIR}/cmake/dist.cmake
@@ -460,10 +462,32 @@ add_custom_target(dist
 	COMMAND ${CMAKE_COMMAND} -E copy_directory ${dist} ${published}/handix-${PROJECT_VERSION}
 	COMMENT "Publishing the checked release in ${published}/handix-${PROJECT_VERSION}"
 	VERBATIM)
+set(merged -)
+if(HANDIX_MERGE)
+	set(merged ${HANDIX_MERGE}/handix-${PROJECT_VERSION})
+endif()
 set(dist_sh bash ${checks}/dist.sh ${dist} ${PROJECT_BINARY_DIR} ${PROJECT_VERSION}
-	${PROJECT_SOURCE_DIR})
+	${PROJECT_SOURCE_DIR} ${merged})
 handix_check(dist:sums dist ${dist_sh})
 handix_check(dist:notices dist ${notices} ${dist_notices})
+# The bill of materials, by the validator of the CycloneDX project's own
+# library, which npm installs from the versions of tests/sbom's lock file
+# into the tree (dist:validator sets it up for the two).
+handix_require(HANDIX_NODE node nodejs "the bill of materials' check")
+handix_require(HANDIX_NPM npm npm "the bill of materials' check")
+set(validator ${PROJECT_BINARY_DIR}/sbom-validator)
+foreach(f package.json package-lock.json .npmrc)
+	configure_file(${PROJECT_SOURCE_DIR}/tests/sbom/${f} ${validator}/${f} COPYONLY)
+endforeach()
+handix_check(dist:validator dist ${HANDIX_NPM} ci --omit=optional --no-audit --no-fund
+	--prefix ${validator})
+set_tests_properties(dist:validator PROPERTIES FIXTURES_SETUP sbom-validator)
+set(sbom sh ${checks}/sbom.sh ${dist}/handix-${PROJECT_VERSION}.cdx.json)
+handix_check(dist:sbom dist ${sbom})
+handix_twin(dist:sbom dist "^sbom: .*: not valid CycloneDX 1.6: /metadata/component must have required property 'name'$"
+	sh ${checks}/sbom.sh --broken ${dist}/handix-${PROJECT_VERSION}.cdx.json)
+set_tests_properties(dist:sbom dist:sbom:twin PROPERTIES FIXTURES_REQUIRED sbom-validator
+	ENVIRONMENT NODE_PATH=${validator}/node_modules)
 # The signature, where a key signs the release: gpgv, with no key but the
 # public one of HANDIX_SIGNING_KEY, passes it, and fails it on sums with
 # a byte changed.

@@ -1,6 +1,6 @@
 # cmake -DSOURCE=DIR -DTREE=DIR -DOUT=DIR -DVERSION=V -DEPOCH=SECONDS
 #   -DDEB_PLATFORMS=P,P... -DZIP_PLATFORMS=P,P... -DTARBALL_MEMBERS=F,F...
-#   -P cmake/dist.cmake
+#   [-DSIGNING_KEY=KEY] [-DMERGE=DIR] -P cmake/dist.cmake
 # The release, made anew in OUT from what the checks of the ci tree TREE
 # tested, no second build:
 #   handix-V.tar.gz               the files git tracks in SOURCE, under
@@ -17,6 +17,19 @@
 #                                 changelog
 #   handix-V-P.zip                each Windows build's zip, as built in
 #                                 TREE/windows/P
+#   the files of another Debian release's platforms, where MERGE names
+#   the folder that .ci/release brings them in from a bare root of that
+#   release: the release it made and checked there of the same commit
+#   (MERGE/handix-V, whose SHA256SUMS must pass), the provenance of each
+#   of its platforms (MERGE/provenance/P) and the commit (MERGE/commit);
+#   each package, tarball and zip of a platform not built here is taken
+#   from it as it is
+#   handix-V.cdx.json             the bill of materials (cmake/sbom.cmake):
+#                                 every other file with its SHA-256, the
+#                                 source tarball and git commit each
+#                                 package, tarball and zip is built from,
+#                                 the packages linked into each, and the
+#                                 tools that built it
 #   SHA256SUMS                    of every other file, as sha256sum -c reads
 #                                 it
 #   SHA256SUMS.asc                its detached OpenPGP signature by the key
@@ -90,6 +103,11 @@ if(failed)
 		"tracks, so make the release in a git clone of the project (apt-get install git)")
 endif()
 tarball(${OUT}/${name}.tar.gz ${SOURCE} ${name}/ git -C ${SOURCE} ls-files -z)
+execute_process(COMMAND git -C ${SOURCE} rev-parse HEAD OUTPUT_VARIABLE commit
+	OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+# FILE=PROVENANCE of each package, tarball and zip, for the bill of
+# materials.
+set(artifacts "")
 
 foreach(p ${DEB_PLATFORMS})
 	set(deb ${TREE}/arch/${p}/handix_${VERSION}_${p}.deb)
@@ -98,6 +116,8 @@ foreach(p ${DEB_PLATFORMS})
 	endif()
 	file(COPY_FILE ${deb} ${OUT}/handix_${VERSION}_${p}.deb)
 	set(top handix-${VERSION}-linux-${p})
+	list(APPEND artifacts handix_${VERSION}_${p}.deb=${TREE}/arch/${p}/provenance
+		${top}.tar.gz=${TREE}/arch/${p}/provenance)
 	set(x ${stage}/${p}.deb)
 	run(dpkg-deb -x ${deb} ${x})
 	set(t ${stage}/${top})
@@ -126,8 +146,40 @@ foreach(p ${ZIP_PLATFORMS})
 		message(FATAL_ERROR "dist: no ${zip}: the ${p}:build check makes it")
 	endif()
 	file(COPY_FILE ${zip} ${OUT}/handix-${VERSION}-${p}.zip)
+	list(APPEND artifacts handix-${VERSION}-${p}.zip=${TREE}/windows/${p}/provenance)
 endforeach()
 file(REMOVE_RECURSE ${stage})
+
+if(MERGE)
+	file(READ ${MERGE}/commit theirs)
+	string(STRIP "${theirs}" theirs)
+	if(NOT theirs STREQUAL commit)
+		message(FATAL_ERROR "dist: ${MERGE} holds the release of the commit ${theirs}, not of "
+			"this one, ${commit}: .ci/release makes it anew")
+	endif()
+	run(${CMAKE_COMMAND} -E chdir ${MERGE}/${name} sha256sum --strict --quiet -c SHA256SUMS)
+	file(GLOB theirs RELATIVE ${MERGE}/${name} ${MERGE}/${name}/handix*)
+	foreach(f ${theirs})
+		if(f MATCHES "^handix_${VERSION}_(.+)\\.deb$|^handix-${VERSION}-linux-(.+)\\.tar\\.gz$")
+			set(p ${CMAKE_MATCH_1}${CMAKE_MATCH_2})
+			set(ours ${DEB_PLATFORMS})
+		elseif(f MATCHES "^handix-${VERSION}-(.+)\\.zip$")
+			set(p ${CMAKE_MATCH_1})
+			set(ours ${ZIP_PLATFORMS})
+		else()
+			continue()
+		endif()
+		if(NOT p IN_LIST ours)
+			file(COPY_FILE ${MERGE}/${name}/${f} ${OUT}/${f})
+			list(APPEND artifacts ${f}=${MERGE}/provenance/${p})
+		endif()
+	endforeach()
+endif()
+
+string(REPLACE ";" "," artifacts "${artifacts}")
+run(${CMAKE_COMMAND} -DOUT=${OUT} -DNAME=handix -DVERSION=${VERSION} -DEPOCH=${EPOCH}
+	-DCOMMIT=${commit} -DSOURCE_TARBALL=${name}.tar.gz -DARTIFACTS=${artifacts}
+	-DSBOM=${name}.cdx.json -P ${CMAKE_CURRENT_LIST_DIR}/sbom.cmake)
 
 file(GLOB files RELATIVE ${OUT} ${OUT}/*)
 list(SORT files)

@@ -1,23 +1,25 @@
 #!/usr/bin/env bash
-# dist.sh DIST TREE VERSION SOURCE [--changed-byte | --lacking FILE]: the
+# dist.sh DIST TREE VERSION SOURCE MERGED [--changed-byte | --lacking FILE]: the
 # release folder DIST (cmake/dist.cmake) holds its source tarball,
 # SHA256SUMS, and nothing that SHA256SUMS does not list but its
 # signature; SHA256SUMS lists
 # every other file once, and sha256sum -c passes on it there. The source
 # tarball holds every file that git tracks in SOURCE, and nothing else.
 # Each .deb and zip is the same bytes as the one its platform's checks
-# tested in the ci tree TREE. The known-bad inputs of its twins: with
+# tested in the ci tree TREE, or, where TREE has no such platform, as the
+# one of MERGED, the release of another Debian release that its own
+# checks passed ("-": none). The known-bad inputs of its twins: with
 # --changed-byte, a copy of DIST with one byte of an artifact changed;
 # with --lacking, a copy whose source tarball lacks FILE, with its sums
 # made anew.
 set -euo pipefail
-dist=$1 tree=$2 version=$3 source=$4
+dist=$1 tree=$2 version=$3 source=$4 merged=$5
 fail() { echo "dist: $dist: $*"; exit 1; }
 [ -d "$dist" ] || fail "no such folder"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 tarball=handix-$version.tar.gz
-case ${5:-} in
+case ${6:-} in
 --changed-byte)
 	cp -a "$dist" "$work/dist"
 	dist=$work/dist
@@ -29,7 +31,7 @@ case ${5:-} in
 	dist=$work/dist
 	mkdir "$work/x"
 	tar -xzf "$dist/$tarball" -C "$work/x"
-	rm "$work/x/handix-$version/$6"
+	rm "$work/x/handix-$version/$7"
 	tar -C "$work/x" -czf "$dist/$tarball" "handix-$version"
 	(cd "$dist" && find . -type f ! -name 'SHA256SUMS*' -printf '%P\n' | sort | xargs sha256sum >SHA256SUMS)
 	;;
@@ -57,6 +59,7 @@ for f in "$dist"/*.deb "$dist"/*.zip; do
 	*.deb) p=${b%.deb} p=${p##*_} built=$tree/arch/$p/$b ;;
 	*) p=${b%.zip} p=${p##*-} built=$tree/windows/$p/$b ;;
 	esac
+	[ -e "$built" ] || [ "$merged" = - ] || built=$merged/$b
 	cmp -s "$f" "$built" || fail "$b is not the $built that the $p checks tested"
 	n=$((n + 1))
 done
