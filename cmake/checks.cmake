@@ -442,7 +442,9 @@ set(HANDIX_SIGNING_KEY "" CACHE STRING
 	"The OpenPGP key, as gpg --local-user names it, that signs the release's SHA256SUMS; none: unsigned")
 set(HANDIX_MERGE "" CACHE PATH
 	"The folder of another Debian release's platforms (.ci/release makes it) that the release takes the files of the platforms this release lacks from; none: this release's alone")
+set(published ${PROJECT_BINARY_DIR}/dist)
 add_custom_target(dist-candidate
+	COMMAND ${CMAKE_COMMAND} -E rm -rf ${published}
 	COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DTREE=${PROJECT_BINARY_DIR}
 		-DSIGNING_KEY=${HANDIX_SIGNING_KEY} -DMERGE=${HANDIX_MERGE}
 		-DOUT=${dist} -DVERSION=${PROJECT_VERSION} -DEPOCH=${HANDIX_EPOCH}
@@ -451,9 +453,8 @@ add_custom_target(dist-candidate
 	COMMENT "Making the release candidate ${dist}"
 	VERBATIM)
 # What the tree builds may no longer be its last release, so every build
-# withdraws the release; the dist workflow publishes it anew, and only
-# after the checks of what it holds passed.
-set(published ${PROJECT_BINARY_DIR}/dist)
+# withdraws the release, and so does a new candidate; the dist workflow
+# publishes it anew, and only after the checks of what it holds passed.
 add_custom_target(dist-withdraw ALL COMMAND ${CMAKE_COMMAND} -E rm -rf ${published} VERBATIM)
 add_custom_target(dist
 	COMMAND ${CMAKE_COMMAND} -E chdir ${dist} sha256sum --strict --quiet -c SHA256SUMS
