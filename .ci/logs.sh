@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # Sourced by .ci/run: what it reads of a ctest run's output.
 #   tests_of LOG         the name and outcome of each test the run ran,
 #                        one a line, as ctest words the outcome (Passed,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the handix developers
+// SPDX-License-Identifier: ISC
+
 // The floor for a program with handix's duty: built and linked as handix
 // is, it allocates one block and writes one line with one write call.
 #include <stdlib.h>

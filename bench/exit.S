@@ -1,4 +1,9 @@
 /*
+ * SPDX-FileCopyrightText: the handix developers
+ * SPDX-License-Identifier: ISC
+ */
+
+/*
  * The physical floor of a process: an ELF whose entry point makes only the
  * exit system call. Nothing starts faster.
  */

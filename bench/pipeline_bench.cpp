@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the handix developers
+// SPDX-License-Identifier: ISC
+
 // Decoding, ordering and classification of every hand of the 52-card deck.
 #include <benchmark/benchmark.h>
 

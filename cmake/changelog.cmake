@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # handix_changelog(CHANGELOG VERSION EPOCH MANDATE): of the newest entry of
 # a Debian changelog, the version (its first line, "handix (1.0.0) ..."),
 # the time of its trailer line (" -- NAME  Fri, 18 Dec 2026 12:00:00 +0000")

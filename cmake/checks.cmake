@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # The checks of a test tree, as CTest tests beside the suites: each proves
 # an outcome on what the tree built, takes the tree's facts (its paths,
 # tools, version, dates and sample runs) from CMake as arguments, and

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # handix_emulator(VAR QEMU TRIPLE PROCESSOR [NATIVE_ON...]): the emulator
 # that runs a machine's binaries here into VAR, empty where this machine
 # runs them itself, NOTFOUND where it needs QEMU and has none. A host of

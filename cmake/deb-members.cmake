@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # Run by CPack once the package is made (CPACK_POST_BUILD_SCRIPTS). The
 # DEB generator gives the members of the package's ar archive the modes
 # of the files it made them from, which follow the builder's umask; each

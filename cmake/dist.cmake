@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # cmake -DSOURCE=DIR -DTREE=DIR -DOUT=DIR -DVERSION=V -DEPOCH=SECONDS
 #   -DDEB_PLATFORMS=P,P... -DZIP_PLATFORMS=P,P... -DTARBALL_MEMBERS=F,F...
 #   [-DSIGNING_KEY=KEY] [-DMERGE=DIR] -P cmake/dist.cmake
@@ -74,11 +77,12 @@ endfunction()
 
 # tarball(FILE FOLDER PREFIX COMMAND...): a tar.gz of the paths, relative
 # to FOLDER, that COMMAND writes, each ended by a zero byte; each member's
-# name begins with PREFIX.
+# name begins with PREFIX. A symbolic link's target is kept as it is (the
+# S flag): LICENSE points to LICENSES/ISC.txt beside it, under PREFIX too.
 function(tarball file folder prefix)
 	execute_process(
 		COMMAND ${ARGN}
-		COMMAND tar -C ${folder} --no-recursion --null -T - --transform "s|^|${prefix}|"
+		COMMAND tar -C ${folder} --no-recursion --null -T - --transform "s|^|${prefix}|S"
 			--sort=name --format=gnu --mtime=@${EPOCH} --owner=0 --group=0 --numeric-owner
 			--mode=u+w,go-w,a+rX -cf -
 		COMMAND gzip -9 -n

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # Runs twice in an install: first of all rules (HANDIX_INSTALL_STEP begin)
 # and last of all. Each prefix a build folder installs into has its own
 # record in that folder, HANDIX_RECORDS/handix-install-KEY.txt: a first

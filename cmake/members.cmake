@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # What each file of a release holds, the one statement of it: the code
 # that makes each gets it from here, and so does the check of each, as
 # arguments.

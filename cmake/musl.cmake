@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # A Windows build (cmake/windows/) is against the system's msvcrt.dll.
 if(WIN32)
 	set(HANDIX_MUSL_COMPILE "")

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # cmake -DMAP=FILE -DPROGRAM=NAME -DTOOLS=WHAT=PATH,... -DCOPYRIGHT=FILE
 #   -DOVERRIDES=FILE -DOUT=DIR -P cmake/notices.cmake
 # What went into a binary, read from its link map FILE (ld -Map): every

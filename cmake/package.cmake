@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # Install rules, the uninstall target and the Debian package. The same
 # sources pack the same bytes, with or without git: file times come from
 # SOURCE_DATE_EPOCH, which is the time of the changelog's newest entry

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # The platforms handix builds for, one toolchain file each: the Debian
 # machines of cmake/arch/ (family debian) and the Windows builds of
 # cmake/windows/, named win and a number (family windows). Each file

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # handix_program(NAME [SOURCE...]) makes one build of the program: main,
 # the routines it calls and the extra sources given. It links statically where
 # HANDIX_STATIC asks, against musl where cmake/musl.cmake found it, and

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # The sample runs that the checks make of a program they did not build
 # in-process: a hand it names and a hand it rejects, each with its line,
 # from tests/verdicts.tsv (cmake/verdicts.cmake): HANDIX_SAMPLE_HAND,

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # handix_require(VAR NAME PACKAGE WHY [PREPARE]): finds the program NAME
 # (or a full path) into VAR, or says in one line that it is missing and
 # the commands that install it: PREPARE, where given, and apt-get install

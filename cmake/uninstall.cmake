@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # cmake -DHANDIX_RECORDS=FOLDER -P uninstall.cmake: undoes every install
 # recorded in the build folder FOLDER, into whichever prefix
 # (install-dirs.cmake): removes each recorded file, then each recorded

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # The lines the program writes, from tests/verdicts.tsv, their one home.
 # handix_verdicts() sets, in the caller's scope:
 #   HANDIX_VERDICTS         the categories' names, strongest first

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the handix developers
+// SPDX-License-Identifier: ISC
+
 // Runs the real program in-process on an argument vector made from the
 // input (split on NUL bytes, 0 to 8 entries) and checks what it wrote.
 #include <cstdint>

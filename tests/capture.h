@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the handix developers
+// SPDX-License-Identifier: ISC
+
 // What a piece of the program wrote to standard output and standard error
 // and how it ended, and the in-process form of a run: a call with
 // descriptors 1 and 2 captured, on an argument vector of five card texts.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the handix developers
+// SPDX-License-Identifier: ISC
+
 // The outcome of checking one card text, stated by the shape of its trimmed
 // form: an independent statement of the rules that pk_is_valid applies row
 // by row. Returns the diagnostic line, or "" for a valid card text.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the handix developers
+// SPDX-License-Identifier: ISC
+
 // Linked into the programs of a coverage build with -Wl,--wrap=_exit: the
 // program ends with _exit when memory or a write fails, which would skip
 // the exit handler that writes the coverage data, so it is written first.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the handix developers
+// SPDX-License-Identifier: ISC
+
 // Every five-card hand of the 52-card deck (ranks 2 to 10, J, Q, K, A in
 // four suits), as the argument vector the program would be given.
 #ifndef HANDIX_TESTS_DECK_H

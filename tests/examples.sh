@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # Runs the examples of the documents against this tree's program: every
 # ```console block of a Markdown file, and every .Bd -literal display of a
 # manual page that holds "$ " lines. Each block is one bash session in an

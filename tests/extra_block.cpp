@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the handix developers
+// SPDX-License-Identifier: ISC
+
 // Linked into a copy of the program with -Wl,--wrap=malloc, the known-bad
 // input of the memcheck test's count: its first allocation takes one block
 // more, held to the end, which the design does not account for. Every

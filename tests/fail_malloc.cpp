@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the handix developers
+// SPDX-License-Identifier: ISC
+
 // Linked into a copy of the program with -Wl,--wrap=malloc:
 // the allocation numbered HANDIX_FAIL_MALLOC (from 1) returns null, every
 // other one is served as usual. Only the program's own calls are counted:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the handix developers
+// SPDX-License-Identifier: ISC
+
 // Runs the program and collects exactly what it wrote to standard output
 // and standard error and how it ended.
 #ifndef HANDIX_TESTS_HARNESS_H

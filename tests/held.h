@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the handix developers
+// SPDX-License-Identifier: ISC
+
 // The program releases no block before it ends. A test, the fuzzer or a
 // benchmark that runs its routines in-process many times keeps their blocks
 // in a Held: while one is alive, every malloc of the program's objects is

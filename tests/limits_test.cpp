@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the handix developers
+// SPDX-License-Identifier: ISC
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # Runs the program under valgrind's memcheck with hands of each outcome.
 # Any memory error fails, and so does any block still held at exit that the
 # design does not account for: the program keeps every block it allocates

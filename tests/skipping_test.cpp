@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the handix developers
+// SPDX-License-Identifier: ISC
+
 // The known-bad input of the suite runner's rule on skips: a suite with a
 // case that skips, which no list of allowed skips names.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the handix developers
+// SPDX-License-Identifier: ISC
+
 #ifndef PK_H
 #define PK_H
 

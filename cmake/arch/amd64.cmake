@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # 64-bit x86: Debian's amd64 compilers and musl-dev:amd64; another machine
 # runs its binaries under qemu-x86_64-static.
 set(HANDIX_DEB_ARCH amd64)

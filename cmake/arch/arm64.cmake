@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # 64-bit ARM: Debian's arm64 compilers and musl-dev:arm64; another machine
 # runs its binaries under qemu-aarch64-static.
 set(HANDIX_DEB_ARCH arm64)

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # 32-bit ARM, soft float: Debian's armel compilers and musl-dev:armel;
 # another machine runs its binaries under qemu-arm-static.
 set(HANDIX_DEB_ARCH armel)

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # 32-bit ARM, hard float: Debian's armhf compilers and musl-dev:armhf;
 # another machine runs its binaries under qemu-arm-static.
 set(HANDIX_DEB_ARCH armhf)

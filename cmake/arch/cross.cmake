@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # Shared by the toolchain files of cmake/arch/. Each ARCH.cmake holds the
 # facts of one Debian architecture, one set() a line, and then includes
 # this file; cmake/platforms.cmake reads the same lines for the checks

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # 32-bit x86: Debian's i386 compilers and musl-dev:i386. An x86_64 kernel
 # with 32-bit support runs its binaries itself (cross.cmake tries it);
 # another machine runs them under qemu-i386-static.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # 64-bit MIPS, little-endian: Debian's mips64el compilers and
 # musl-dev:mips64el; another machine runs its binaries under
 # qemu-mips64el-static.

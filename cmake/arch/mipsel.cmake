@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # 32-bit MIPS, little-endian: Debian's mipsel compilers and
 # musl-dev:mipsel; another machine runs its binaries under
 # qemu-mipsel-static.

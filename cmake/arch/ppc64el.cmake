@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # 64-bit POWER, little-endian: Debian's ppc64el compilers and
 # musl-dev:ppc64el; another machine runs its binaries under
 # qemu-ppc64le-static.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # 64-bit RISC-V: Debian's riscv64 compilers and musl-dev:riscv64 (from
 # Debian 13 on); another machine runs its binaries under
 # qemu-riscv64-static.

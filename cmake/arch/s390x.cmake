@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # IBM Z, big-endian: Debian's s390x compilers and musl-dev:s390x; another
 # machine runs its binaries under qemu-s390x-static.
 set(HANDIX_DEB_ARCH s390x)

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # 32-bit Windows on x86 (i686): Debian's mingw-w64 compilers; the program
 # runs here under wine's 32-bit loader, from wine32:i386.
 set(HANDIX_WINDOWS win32)

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # 64-bit Windows on x86-64: Debian's mingw-w64 compilers; the program runs
 # here under wine64.
 set(HANDIX_WINDOWS win64)

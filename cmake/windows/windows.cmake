@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # Shared by the toolchain files of cmake/windows/. Each holds the facts of
 # one Windows build, one set() a line, and then includes this file;
 # cmake/platforms.cmake reads the same lines for the checks and .ci/:

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # What runs the Windows exes here, for the toolchain files and the checks:
 # wine with both of its loaders, the 64-bit one and the 32-bit one of
 # wine32:i386, for every build alike. A wine prefix made while wine32 was

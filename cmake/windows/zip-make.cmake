@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # cmake -P zip-make.cmake with ZIP, MAN, EPOCH, MEMBERS, EXE, LICENSE,
 # NOTICES, README, PAGE, STAGE and OUT set: makes the zip that
 # cmake/windows/zip.cmake describes, of the MEMBERS in their order, each

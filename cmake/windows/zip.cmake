@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # The zip target of a Windows build: handix-VERSION-NAME.zip in the build
 # folder, holding the members of HANDIX_ZIP_MEMBERS (cmake/members.cmake):
 # handix.exe as built, LICENSE.txt, NOTICES.txt (the notices of the code

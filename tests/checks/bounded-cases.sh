@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # bounded-cases.sh: the run rule of bounded.sh, on commands whose ends are
 # known: a hang fails with its line; a run that wine itself failed is
 # tried again, at most twice; a run that ended with the program's own

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # Sourced by the checks that start the program themselves. bounded
 # SECONDS OUT ERR COMMAND...: runs COMMAND with its standard output in OUT
 # and its standard error in ERR, and sets status to how it ended, as the

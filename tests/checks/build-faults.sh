@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # build-faults.sh SOURCE FAULT[,FAULT...] CMAKE-ARG...: the program's build,
 # configured with the CMAKE-ARGs of the tree under test, refuses each
 # FAULT with a line that says what is wrong. In a copy of SOURCE, plants

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # build.sh SOURCE TREE TOOLCHAIN [TARGET...]: the README's command for
 # another machine, from nothing: the release preset in TREE with the
 # toolchain file TOOLCHAIN, then the TARGETs, by default the program, its

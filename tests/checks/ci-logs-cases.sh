@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # ci-logs-cases.sh: .ci/logs.sh, which .ci/run reads ctest's output with,
 # on a log whose outcomes are known: a test that failed, was skipped or
 # did not run is not one that passed, nor is a test whose name only

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # compiler.sh COMPILER BINARY...: each BINARY was compiled by COMPILER, gcc
 # or clang, as its .comment section records it (clang's binaries carry gcc's
 # start files, so gcc's binaries must name no clang).

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # dist-linux.sh TARBALL DEB EPOCH EMULATOR HAND LINE REJECTED REJECTED-LINE
 # MEMBERS: the Linux tarball TARBALL of the release (cmake/dist.cmake)
 # holds, under one folder named as the tarball, the files MEMBERS (a list

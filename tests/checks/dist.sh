@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # dist.sh DIST TREE VERSION SOURCE MERGED [--changed-byte | --lacking FILE]: the
 # release folder DIST (cmake/dist.cmake) holds its source tarball,
 # SHA256SUMS, and nothing that SHA256SUMS does not list but its

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # epoch.sh SOURCE SET WANT ARCH VERSION MANDATE HAND LINE REJECTED
 # REJECTED-LINE MEMBERS: the release preset's package of SOURCE, configured and
 # built from nothing with SOURCE_DATE_EPOCH=SET in the environment, passes

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # hardening.sh PROCESSOR STRIP OBJDUMP TESTED [DEB]: proves the hardening
 # of the static musl binary TESTED, for the processor PROCESSOR as its
 # toolchain file names it, the binary the suites run against (unstripped,

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # install.sh MODE SOURCE HAND LINE REJECTED REJECTED-LINE: configures and
 # builds the release preset of SOURCE in a build folder whose name holds
 # each of [, *, ? and a space, installs it, uses what was installed (the

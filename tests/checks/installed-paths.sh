@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # installed-paths.sh OBJCOPY TREE SOURCE [FILE...]: no file that the build
 # folder TREE installs holds the path of TREE or of SOURCE, the folders a
 # build happened to be made in. Installs TREE's files, as

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # machine.sh BINARY MACHINE: file(1) names MACHINE for BINARY. MACHINE may
 # give several wordings, | between them, as the file(1) of each Debian
 # release words it; any one of them will do.

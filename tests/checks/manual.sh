@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # manual.sh PAGE: the configured manual page passes mandoc's lint at the
 # warning level, and man renders it, with a header that names no BSD.
 set -eu

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # Renders a manual page with man -l and with mandoc at widths from 40 to
 # 200 columns and fails where a hand, five card texts in a row, is split
 # across lines or not one space apart, naming the hand, the renderer and

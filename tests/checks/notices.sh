@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # notices.sh MAP ARTIFACT [MAP ARTIFACT...]: each ARTIFACT (a .deb, a
 # Linux tarball or a Windows zip) carries the notice of every Debian
 # package whose code the link of its program put into it, as MAP, that

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # package.sh DEB ARCH VERSION MANDATE EPOCH EMULATOR HAND LINE REJECTED
 # REJECTED-LINE MEMBERS: the Debian package DEB holds the files MEMBERS (a
 # list apart by commas, from its root: the program, its manual page,

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # pe-hardening.sh EXE OBJDUMP: proves on the Windows exe EXE, with the
 # objdump of its toolchain, the hardening that takes effect in a PE image:
 # relocation to a random base (a 64-bit one in a PE32+ image), no execution

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # platforms.sh [--write] README TABLE: the table of the README's "Other
 # machines" section is TABLE, which CMake writes from the toolchain files
 # (cmake/platforms.cmake); with --write, puts TABLE in its place.

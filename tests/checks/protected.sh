@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # protected.sh OBJDUMP BINARY: the number of the program's own functions
 # (main and the pk_ routines, with the leading underscore of 32-bit
 # Windows' C symbols or without) that call the stack protector's failure

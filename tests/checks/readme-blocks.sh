@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # readme-blocks.sh README: the lines of the README's sh blocks, the one
 # reader of them for every step that runs them, one a line as
 # BLOCK<TAB>LINENO<TAB>HEADING<TAB>TEXT: the block's number from 1, the

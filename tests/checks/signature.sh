@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # signature.sh DIST KEY [--changed-byte]: DIST's SHA256SUMS.asc is a
 # signature of its SHA256SUMS by KEY: gpgv, given the public key of KEY
 # alone as its keyring, passes it. With --changed-byte, its known-bad

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # suite.sh SUITE MACHINE PROGRAM FAILING-COPY EMULATOR SKIPPABLE HAND LINE
 # REJECTED REJECTED-LINE: runs the GoogleTest binary SUITE against PROGRAM
 # and its failing-allocation copy, both binaries of MACHINE as file(1)

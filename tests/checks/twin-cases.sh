@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # twin-cases.sh: twin.sh on commands whose ends are known. It passes only
 # a command that fails with its message; not one that passes, fails with
 # another message, cannot be started, or ends by a signal.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # twin.sh MESSAGE COMMAND...: the negative twin of a check. COMMAND, the
 # check fed a known-bad input, must fail, and say MESSAGE (an extended
 # regex) on a line of its output: that it can fail, and for that reason.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # verdicts.sh PROGRAM TSV SOURCE README MANUAL PACKAGE: the lines of TSV
 # (tests/verdicts.tsv) are the program's, and the documents list its
 # categories:

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # wineprefix.sh RUNTIME PREFIX: makes the wine prefix PREFIX anew, and the
 # 0700 folder RUNTIME that wine takes as XDG_RUNTIME_DIR. Wine makes a
 # prefix only in a folder that exists.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
+
 # zip.sh ZIP MEMBERS EXE LICENSE README EMULATOR HAND LINE REJECTED
 # REJECTED-LINE: proves the Windows zip ZIP (cmake/windows/zip.cmake): its
 # members are MEMBERS (a list apart by commas), in that order, handix.exe the
