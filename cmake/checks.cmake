@@ -198,6 +198,12 @@ if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
 			$<TARGET_FILE:handix_joined_code>)
 	endforeach()
 endif()
+# Every file states its copyright and licence as REUSE reads them.
+handix_require(HANDIX_REUSE reuse reuse "the licence check")
+handix_check(reuse docs bash ${checks}/reuse.sh ${PROJECT_SOURCE_DIR})
+handix_twin(reuse docs
+	"^reuse: .*: with unlicensed.txt added, reuse lint fails: no copyright and licensing information: unlicensed.txt$"
+	bash ${checks}/reuse.sh ${PROJECT_SOURCE_DIR} --unlicensed)
 handix_check(manual docs sh ${checks}/manual.sh ${PROJECT_BINARY_DIR}/handix.1)
 handix_twin(manual docs "^manual: ${faults}/unlinted.1: mandoc finds warnings$"
 	sh ${checks}/manual.sh ${faults}/unlinted.1)
@@ -474,6 +480,9 @@ set(dist_sh bash ${checks}/dist.sh ${dist} ${PROJECT_BINARY_DIR} ${PROJECT_VERSI
 	${PROJECT_SOURCE_DIR} ${merged})
 handix_check(dist:sums dist ${dist_sh})
 handix_check(dist:notices dist ${notices} ${dist_notices})
+# The source tarball, as the tree, states each file's copyright and
+# licence as REUSE reads them.
+handix_check(dist:reuse dist bash ${checks}/reuse.sh ${dist}/handix-${PROJECT_VERSION}.tar.gz)
 # The bill of materials, by the validator of the CycloneDX project's own
 # library, which npm installs from the versions of tests/sbom's lock file
 # into the tree (dist:validator sets it up for the two).

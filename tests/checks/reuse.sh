@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: ISC
 
 # reuse.sh SOURCE [--unlicensed]: every file of the source folder SOURCE
-# states its copyright and its licence as REUSE reads them, in the file or
+# (or of the source tarball SOURCE, as it unpacks) states its copyright and its licence as REUSE reads them, in the file or
 # in a FILE.license beside it, and each licence named has its text in
 # LICENSES/: `reuse --root SOURCE lint` passes. Where it fails, the first
 # line names each finding and the files it is about, and reuse's own
@@ -17,11 +17,20 @@ usage() { echo "reuse: usage: reuse.sh SOURCE [--unlicensed]"; exit 2; }
 [ "$#" = 1 ] || [ "$#" = 2 ] || usage
 source=$1
 fail() { echo "reuse: $source: $*"; exit 1; }
-[ -d "$source" ] || fail "no such folder"
 command -v reuse >/dev/null || fail "reuse not found: apt-get install -y reuse"
-root=$(realpath "$source")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# A source tarball is linted as it unpacks, in its one top folder.
+if [[ $source = *.tar.gz ]] && [ -f "$source" ]; then
+	mkdir "$work/unpacked"
+	tar -xzf "$source" -C "$work/unpacked" || fail "cannot be unpacked"
+	set -- "$work"/unpacked/* "${@:2}"
+	[ "$#" -ge 1 ] && [ -d "$1" ] || fail "holds no one top folder"
+	root=$1
+else
+	[ -d "$source" ] || fail "no such folder"
+	root=$(realpath "$source")
+fi
 with=""
 case ${2:-} in
 "") ;;
