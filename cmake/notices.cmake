@@ -167,4 +167,20 @@ if(ref AND lower MATCHES "(any|or)[ \t\n]+later")
 	string(APPEND overrides "# The words of a package whose code is linked in.\n"
 		"handix: copyright-refers-to-symlink-license ${ref}\n")
 endif()
+# A quoted copyright file that gives an address of the Free Software
+# Foundation that this lintian calls old, as GCC's does, is that
+# package's words too: the lintian of Debian 13 calls 02110-1301 old
+# as well, that of 12 does not, which its check's code tells.
+set(old "Free[ \t\n]*Software[ \t\n]*Foundation.*02139|02111-1307")
+set(check /usr/share/lintian/lib/Lintian/Check/Debian/Copyright.pm)
+if(EXISTS ${check})
+	file(STRINGS ${check} newer REGEX "Foundation.*02139.*02110-1301")
+	if(newer)
+		string(APPEND old "|02110-1301")
+	endif()
+endif()
+if(packages AND notices MATCHES "${old}")
+	string(APPEND overrides "# The words of a package whose code is linked in.\n"
+		"handix: old-fsf-address-in-copyright-file\n")
+endif()
 file(WRITE ${OUT}/lintian-overrides "${overrides}")
