@@ -142,6 +142,10 @@ home="$scratch/home"
 mkdir -p "$home"
 others "$system"
 chown -R nobody:nogroup "$folder" "$home"
+# nobody's install reads the install rules' scripts in the source
+# folder, which nobody must be able to reach.
+as_nobody test -r "$src/cmake/install-dirs.cmake" ||
+	fail "nobody cannot read $src/cmake/install-dirs.cmake, which nobody's install runs: a folder on its way is closed to others (chmod o+rx it)"
 before_system=$(state "$scratch/system")
 before_home=$(state "$home")
 cmake --install "$folder" --prefix "$system" --strip >/dev/null || fail "root's install failed"
