@@ -407,6 +407,8 @@ TEST(Harness, OnlyWinesOwnFailureIsRetried)
 	    {{"x" + wine_says, "", 1}, false},
 	    {{"Royal flush\n", "wine: Unhandled page fault on read access\n", 0}, true},
 	    {{"", "x\nwine: could not load kernel32.dll, status c0000135\n", 1}, true},
+	    {{"", "wine client error:0: recvmsg: Connection reset by peer\n", 1}, true},
+	    {{"", "Invalid card: wine client error:\n", 0}, false},
 	    {{"", "Invalid card: wine: x\n", 0}, false},
 	    {{"", "Invalid card: x\\nwine: x\n", 0}, false},
 	};

@@ -233,15 +233,20 @@ under_wine()
 // and not a byte on either stream, or status 1 and its own line that it
 // could not start it on standard output), or it fails while the program
 // runs, or to make its prefix, with a line of its own on standard error,
-// "wine: " (as in "wine: Unhandled page fault ..."). No line of the
-// program's begins so: an echoed text follows the diagnostic's words.
+// "wine: " (as in "wine: Unhandled page fault ...") or, where it lost its
+// server, "wine client error:". No line of the program's begins so: an
+// echoed text follows the diagnostic's words.
 inline bool
 wine_failure(const Outcome &o)
 {
 	const std::string wine_says = "Application could not be started, or no application ";
 	if (o.status == 1 && o.err.empty() && (o.out.empty() || o.out.rfind(wine_says, 0) == 0))
 		return true;
-	return o.err.rfind("wine: ", 0) == 0 || o.err.find("\nwine: ") != std::string::npos;
+	for (const char *line : {"wine: ", "wine client error:"})
+		if (o.err.rfind(line, 0) == 0 ||
+		    o.err.find(std::string("\n") + line) != std::string::npos)
+			return true;
+	return false;
 }
 
 // Runs the program, or its copy with failing allocations, as command_line

@@ -48,6 +48,7 @@ runs wine64 1 'Application could not be started, or no application associated\n'
 runs wine 3 '' '' 3 1
 runs wine 1 'Two pair\n' 'wine: Unhandled page fault\n' 2 0
 runs wine 2 '' 'wine: could not load kernel32.dll\n' 3 0
+runs wine 1 '' 'wine client error:0: recvmsg: Connection reset by peer\n' 2 0
 runs wine 1 '' 'Invalid card: wine: x\n' 1 1
 runs wine 1 'Two pair\n' '' 1 1
 runs qemu-arm-static 1 '' '' 1 1

@@ -14,8 +14,8 @@
 #   as wine's failure to start a program does (status 1, nothing on
 #   standard error, and nothing or wine's own line on standard output),
 #   or with a line of wine's own on standard error, "wine: ...", as when
-#   it crashes or cannot make its prefix. No line of the program's begins
-#   so.
+#   it crashes or cannot make its prefix, or "wine client error:...", as
+#   when it loses its server. No line of the program's begins so.
 bounded() {
 	local seconds=$1 out=$2 err=$3 try
 	shift 3
@@ -26,7 +26,7 @@ bounded() {
 		[[ "${1##*/}" == wine* ]] && [ "$try" -lt 3 ] || break
 		if [ "$status" = 1 ] && [ ! -s "$err" ] &&
 			{ [ ! -s "$out" ] || grep -q '^Application could not be started' "$out"; } ||
-			grep -q '^wine: ' "$err"; then
+			grep -Eq '^wine(: | client error:)' "$err"; then
 			echo "bounded: wine failed the run (status $status), run again: $*" >&2
 		else
 			break
