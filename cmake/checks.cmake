@@ -8,7 +8,8 @@
 # or tarball must hold come from cmake/members.cmake, as they reach the
 # code that makes each. Each has
 # a negative twin, NAME:twin, fed a known-bad input of its own kind, which
-# must fail with that check's own message, but for these: a platform's
+# must fail with that check's own message, one that the check does not
+# say when it passes, but for these: a platform's
 # checks have the twins of the host's of their kind, P:build's failure is
 # the build's own, and install:root-and-nobody is the install check as
 # root and as nobody; the checks named *-cases are made of negative cases
@@ -166,14 +167,8 @@ handix_program(handix_extra_lib)
 target_link_options(handix_extra_lib PRIVATE -Wl,--undefined=adler32)
 target_link_libraries(handix_extra_lib PRIVATE ${HANDIX_ZLIB_STATIC})
 # The notices of what the link put into a program: a platform's checks
-# are P:notices and dist:notices; the twins read the link map of the
-# program linked with one library more (handix_extra_lib, below), against
-# this tree's package, which lacks its notice and source.
+# are P:notices and dist:notices (their twins follow the platforms).
 set(notices bash ${checks}/notices.sh)
-handix_twin(notices package "^notices: .*: zlib1g-dev:[a-z0-9]+ is linked in, and it carries no notice of it$"
-	${notices} ${CMAKE_CURRENT_BINARY_DIR}/handix_extra_lib.map ${deb})
-handix_twin(notices:source package "^notices: .*: its Static-Built-Using is '.*', not '.*zlib .*'"
-	${notices} ${CMAKE_CURRENT_BINARY_DIR}/handix_extra_lib.map ${deb})
 # The package of the same sources, built with SOURCE_DATE_EPOCH a day
 # after the changelog's time, has that file time.
 math(EXPR later "${HANDIX_EPOCH} + 86400")
@@ -193,7 +188,7 @@ if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
 	target_link_options(handix_joined_code PRIVATE -Wl,-z,noseparate-code)
 	foreach(processor x86_64 i686)
 		handix_twin(hardening:layout-${processor} hardening
-			"^hardening: .*: read-only data is in the executable segment"
+			"^hardening: .*: read-only data is in the executable segment" OF hardening:package
 			bash ${checks}/hardening.sh ${processor} ${CMAKE_STRIP} ${CMAKE_OBJDUMP}
 			$<TARGET_FILE:handix_joined_code>)
 	endforeach()
@@ -216,7 +211,7 @@ foreach(how install root-and-nobody)
 	set_tests_properties(install:${how} PROPERTIES SKIP_RETURN_CODE 77 RUN_SERIAL ON)
 endforeach()
 handix_twin(install install "^install: .*: uninstall left behind: .*/bin/handix"
-	bash ${checks}/install.sh left-behind ${PROJECT_SOURCE_DIR} ${sample})
+	OF install:install bash ${checks}/install.sh left-behind ${PROJECT_SOURCE_DIR} ${sample})
 
 # Every platform of cmake/platforms.cmake: the README's table, and for
 # those whose toolchain file names this Debian release (HANDIX_PLATFORMS),
@@ -270,26 +265,6 @@ endif()
 # commands whose ends are known: a hang fails, and only wine's own
 # failures are tried again.
 handix_check(bounded suite bash ${checks}/bounded-cases.sh)
-
-# The suites that start the program, against this machine's own binaries
-# run under an emulator or with the other's failing copy, must fail.
-set(suite_twin bash ${checks}/suite.sh $<TARGET_FILE:alloc_fault_test> "${${host_arch}_MACHINE}"
-	$<TARGET_FILE:handix>)
-handix_twin(suite suite "^suite: alloc_fault_test against .*: status 1$" ${suite_twin}
-	$<TARGET_FILE:handix> - - ${sample})
-handix_twin(suite:native suite "^suite: .*handix runs here without true, yet was to be run under it$"
-	${suite_twin} $<TARGET_FILE:handix_failing_alloc> true - ${sample})
-# A suite with a case that skips, which no list of allowed skips ("-")
-# names, must fail.
-add_executable(skipping_test ${PROJECT_SOURCE_DIR}/tests/skipping_test.cpp)
-target_link_libraries(skipping_test PRIVATE GTest::gtest_main)
-target_compile_definitions(skipping_test PRIVATE HANDIX_PATH="$<TARGET_FILE:handix>"
-	FAILING_ALLOC_PATH="$<TARGET_FILE:handix_failing_alloc>")
-handix_twin(suite:skip suite "^suite: skipping_test against .*: Skipping.Skips was skipped$" bash
-	${checks}/suite.sh $<TARGET_FILE:skipping_test> "${${host_arch}_MACHINE}" $<TARGET_FILE:handix>
-	$<TARGET_FILE:handix_failing_alloc> - - ${sample})
-handix_twin(machine suite "^machine: .*handix is not a ARM aarch64 binary$" sh ${checks}/machine.sh
-	$<TARGET_FILE:handix> "ARM aarch64")
 
 # Suite cases that a Windows exe skips ("-": none), for what Windows itself does
 # otherwise (tests/harness.h, windows_program).
@@ -382,14 +357,15 @@ foreach(p ${platforms})
 		if(NOT wine_twins)
 			set(wine_twins ON)
 			handix_twin(wineprefix windows "^wineprefix: wine cannot make the prefix /proc/"
-				${wineprefix} /proc/handix-wineprefix)
+				OF ${p}:wineprefix ${wineprefix} /proc/handix-wineprefix)
 			set_tests_properties(wineprefix:twin PROPERTIES ENVIRONMENT WINEDEBUG=-all)
 			handix_twin(pe-hardening "windows;hardening" "^pe-hardening: .*: .*objdump cannot read it$"
-				bash ${checks}/pe-hardening.sh $<TARGET_FILE:handix> ${triple}-objdump)
+				OF ${p}:hardening bash ${checks}/pe-hardening.sh $<TARGET_FILE:handix> ${triple}-objdump)
 			handix_twin(pe-hardening:imports "windows;hardening"
 				"^pe-hardening: .*: it imports USER32.dll, not only the system's "
-				bash ${checks}/pe-hardening.sh ${tree}/handix_extra_dll.exe ${triple}-objdump)
-			handix_twin(zip "windows;package" "^zip: .*: its handix.exe is not " bash ${checks}/zip.sh
+				OF ${p}:hardening bash ${checks}/pe-hardening.sh ${tree}/handix_extra_dll.exe ${triple}-objdump)
+			handix_twin(zip "windows;package" "^zip: .*: its handix.exe is not " OF ${p}:zip
+				bash ${checks}/zip.sh
 				${packed} ${zip_members} ${failing} ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/README.md
 				"${emulator}" ${sample})
 			set_tests_properties(pe-hardening:twin pe-hardening:imports:twin zip:twin PROPERTIES
@@ -444,6 +420,39 @@ foreach(p ${platforms})
 			"tests/checks/platform-checks states for the ${${p}_FAMILY} family: '${want}'")
 	endif()
 endforeach()
+
+# The twins of the checks that each Linux platform has of its kind, on
+# this machine's binaries, next to the first one's check: they go with
+# their checks where the tree has some.
+if(linux)
+	list(GET linux 0 first)
+	# The link map of the program linked with one library more
+	# (handix_extra_lib, above), against this tree's package, which lacks
+	# its notice and source.
+	handix_twin(notices package "^notices: .*: zlib1g-dev:[a-z0-9]+ is linked in, and it carries no notice of it$"
+		OF ${first}:notices ${notices} ${CMAKE_CURRENT_BINARY_DIR}/handix_extra_lib.map ${deb})
+	handix_twin(notices:source package "^notices: .*: its Static-Built-Using is '.*', not '.*zlib .*'"
+		OF ${first}:notices ${notices} ${CMAKE_CURRENT_BINARY_DIR}/handix_extra_lib.map ${deb})
+	# The suites that start the program, against this machine's own
+	# binaries run under an emulator or with the other's failing copy.
+	set(suite_twin bash ${checks}/suite.sh $<TARGET_FILE:alloc_fault_test> "${${host_arch}_MACHINE}"
+		$<TARGET_FILE:handix>)
+	handix_twin(suite suite "^suite: alloc_fault_test against .*: status 1$"
+		OF ${first}:alloc_fault_test ${suite_twin} $<TARGET_FILE:handix> - - ${sample})
+	handix_twin(suite:native suite "^suite: .*handix runs here without true, yet was to be run under it$"
+		OF ${first}:alloc_fault_test ${suite_twin} $<TARGET_FILE:handix_failing_alloc> true - ${sample})
+	# A suite with a case that skips, which no list of allowed skips ("-")
+	# names.
+	add_executable(skipping_test ${PROJECT_SOURCE_DIR}/tests/skipping_test.cpp)
+	target_link_libraries(skipping_test PRIVATE GTest::gtest_main)
+	target_compile_definitions(skipping_test PRIVATE HANDIX_PATH="$<TARGET_FILE:handix>"
+		FAILING_ALLOC_PATH="$<TARGET_FILE:handix_failing_alloc>")
+	handix_twin(suite:skip suite "^suite: skipping_test against .*: Skipping.Skips was skipped$"
+		OF ${first}:cli_test bash ${checks}/suite.sh $<TARGET_FILE:skipping_test>
+		"${${host_arch}_MACHINE}" $<TARGET_FILE:handix> $<TARGET_FILE:handix_failing_alloc> - - ${sample})
+	handix_twin(machine suite "^machine: .*handix is not a ARM aarch64 binary$" OF ${first}:cli_test
+		sh ${checks}/machine.sh $<TARGET_FILE:handix> "ARM aarch64")
+endif()
 
 string(REPLACE ";" "," linux_list "${linux}")
 string(REPLACE ";" "," windows_list "${windows}")
@@ -513,12 +522,13 @@ endif()
 handix_twin(dist:sums dist "^dist: .*: sha256sum -c SHA256SUMS fails" ${dist_sh} --changed-byte)
 handix_twin(dist:members dist
 	"^dist: .*: handix-${PROJECT_VERSION}.tar.gz is not what git tracks: it lacks LICENSE$"
-	${dist_sh} --lacking LICENSE)
+	OF dist:sums ${dist_sh} --lacking LICENSE)
 list(LENGTH linux n)
 if(n GREATER 1)
 	list(GET linux 0 one)
 	list(GET linux 1 another)
-	handix_twin(dist-linux dist "^dist-linux: .*: its bin/handix is not the packaged one of " bash
+	handix_twin(dist-linux dist "^dist-linux: .*: its bin/handix is not the packaged one of "
+		OF ${one}:dist bash
 		${checks}/dist-linux.sh ${dist}/handix-${PROJECT_VERSION}-linux-${one}.tar.gz
 		${dist}/handix_${PROJECT_VERSION}_${another}.deb ${HANDIX_EPOCH} - ${sample} ${tarball_members})
 endif()

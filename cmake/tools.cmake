@@ -77,14 +77,48 @@ function(handix_require_compilers)
 endfunction()
 
 # handix_check(NAME LABELS COMMAND...): a test of the labels LABELS (a list).
+# Its output is kept in check-output/NAME.log too, where its twin reads it.
 function(handix_check name labels)
-	add_test(NAME ${name} COMMAND ${ARGN} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+	add_test(NAME ${name} COMMAND sh ${PROJECT_SOURCE_DIR}/tests/checks/kept.sh
+		${PROJECT_BINARY_DIR}/check-output/${name}.log ${ARGN}
+		WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 	set_tests_properties(${name} PROPERTIES LABELS "${labels}")
 endfunction()
 
-# handix_twin(NAME LABELS MESSAGE COMMAND...): the test NAME:twin, which
-# passes only where COMMAND fails and says MESSAGE (an extended regex).
+# handix_twin(NAME LABELS MESSAGE [OF CHECK] COMMAND...): the test
+# NAME:twin, which passes only where COMMAND fails and says MESSAGE (an
+# extended regex), and where the output of a passed run of the check
+# CHECK (NAME where none is given) never says it. The check runs first,
+# as the twin's fixture, where this tree has it.
 function(handix_twin name labels message)
+	set(check ${name})
+	set(command ${ARGN})
+	list(GET command 0 first)
+	if(first STREQUAL "OF")
+		list(POP_FRONT command first check)
+	endif()
 	handix_check(${name}:twin "${labels};twin" bash ${PROJECT_SOURCE_DIR}/tests/checks/twin.sh
-		"${message}" ${ARGN})
+		--success ${PROJECT_BINARY_DIR}/check-output/${check}.log "${message}" ${command})
+	set_property(DIRECTORY APPEND PROPERTY HANDIX_TWINS "${name}:twin=${check}")
+	get_property(deferred DIRECTORY PROPERTY HANDIX_TWINS_DEFERRED)
+	if(NOT deferred)
+		set_property(DIRECTORY PROPERTY HANDIX_TWINS_DEFERRED ON)
+		cmake_language(DEFER CALL handix_twins_follow_checks)
+	endif()
+endfunction()
+
+# At the end of the folder, once every check is registered: each twin
+# requires its check, or says at configure that the tree has none.
+function(handix_twins_follow_checks)
+	get_property(twins DIRECTORY PROPERTY HANDIX_TWINS)
+	foreach(pair ${twins})
+		string(REPLACE "=" ";" pair "${pair}")
+		list(GET pair 0 twin)
+		list(GET pair 1 check)
+		if(NOT TEST ${check})
+			message(FATAL_ERROR "handix: the twin ${twin} names the check ${check}, which this tree does not register")
+		endif()
+		set_property(TEST ${check} APPEND PROPERTY FIXTURES_SETUP "check:${check}")
+		set_property(TEST ${twin} APPEND PROPERTY FIXTURES_REQUIRED "check:${check}")
+	endforeach()
 endfunction()
