@@ -22,6 +22,7 @@
 set(checks ${PROJECT_SOURCE_DIR}/tests/checks)
 include(${PROJECT_SOURCE_DIR}/cmake/sample.cmake)
 include(${PROJECT_SOURCE_DIR}/cmake/members.cmake)
+string(REPLACE ";" "," install_members "${HANDIX_INSTALL_MEMBERS}")
 string(REPLACE ";" "," deb_members "${HANDIX_DEB_MEMBERS}")
 string(REPLACE ";" "," tarball_members "${HANDIX_TARBALL_MEMBERS}")
 string(REPLACE ";" "," zip_members "${HANDIX_ZIP_MEMBERS}")
@@ -207,11 +208,12 @@ handix_twin(manual:width docs "^manwidth: man at width [0-9]+: the hand 10H JH Q
 	bash ${checks}/manwidth.sh ${faults}/wide.1)
 foreach(how install root-and-nobody)
 	handix_check(install:${how} install bash ${checks}/install.sh ${how} ${PROJECT_SOURCE_DIR}
-		${sample})
+		${install_members} ${sample})
 	set_tests_properties(install:${how} PROPERTIES SKIP_RETURN_CODE 77 RUN_SERIAL ON)
 endforeach()
 handix_twin(install install "^install: .*: uninstall left behind: .*/bin/handix"
-	OF install:install bash ${checks}/install.sh left-behind ${PROJECT_SOURCE_DIR} ${sample})
+	OF install:install bash ${checks}/install.sh left-behind ${PROJECT_SOURCE_DIR} ${install_members}
+	${sample})
 
 # Every platform of cmake/platforms.cmake: the README's table, and for
 # those whose toolchain file names this Debian release (HANDIX_PLATFORMS),

@@ -2,10 +2,12 @@
 # SPDX-FileCopyrightText: the handix developers
 # SPDX-License-Identifier: ISC
 
-# install.sh MODE SOURCE HAND LINE REJECTED REJECTED-LINE: configures and
-# builds the release preset of SOURCE in a build folder whose name holds
-# each of [, *, ? and a space, installs it, uses what was installed (the
-# program must write LINE for HAND), uninstalls with the uninstall target, and fails unless the folder the prefixes live in is
+# install.sh MODE SOURCE MEMBERS HAND LINE REJECTED REJECTED-LINE:
+# configures and builds the release preset of SOURCE in a build folder
+# whose name holds each of [, *, ? and a space, installs it (the files of
+# MEMBERS, a comma-separated list under the prefix, and no other), uses
+# what was installed (the program must write LINE for HAND), uninstalls
+# with the uninstall target, and fails unless the folder the prefixes live in is
 # exactly as it was, down to each file's bytes and mode; a second
 # uninstall must find nothing to do. Once for each case of the table: a
 # prefix with a space in its name that already holds other files and
@@ -26,7 +28,8 @@
 # before the uninstall, which must fail.
 set -euo pipefail
 export LC_ALL=C
-mode=$1 src=$2 hand=$3 line=$4
+mode=$1 src=$2 hand=$4 line=$5
+want=$(tr , '\n' <<<"$3" | sort)
 cd "$src"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -91,9 +94,10 @@ joined() { paste -sd, - | sed 's/,/, /g'; }
 		[ "$got" = "$line" ] || fail "the program installed in $rel writes '$got' for $hand, not '$line'"
 		man -l "$prefix/share/man/man1/handix.1.gz" >/dev/null ||
 			fail "the manual page installed in $rel does not open"
-		test -f "$prefix/share/doc/handix/copyright" || fail "no copyright file installed in $rel"
-		test -f "$prefix/share/doc/handix/changelog.gz" || fail "no changelog installed in $rel"
-		[ ! -e "$prefix/share/lintian" ] || fail "the lintian override is for the .deb only"
+		got=$(cd "$prefix" && find . -type f | sed 's|^\./||' |
+			awk '!/^(bin\/other|share\/man\/man8\/other\.8|share\/doc\/other\/README)$/' | sort)
+		[ "$got" = "$want" ] ||
+			fail "installed in $rel: $(joined <<<"$got"), not $(joined <<<"$want")"
 	done
 
 	[ "$mode" != left-behind ] || rm -f -- "$build"/handix-install-*.txt
@@ -161,8 +165,7 @@ for attempt in first second; do
 		fail "nobody's $attempt uninstall did not leave nobody's home as it was"
 	[ "$(state "$scratch/system")" = "$installed" ] ||
 		fail "nobody's $attempt uninstall changed root's install"
-	for f in bin/handix share/man/man1/handix.1.gz share/doc/handix/copyright \
-		share/doc/handix/changelog.gz; do
+	for f in $want; do
 		grep -qF "$system/$f" <<<"$out" ||
 			fail "nobody's $attempt uninstall does not name $f, which is left"
 	done
