@@ -15,15 +15,16 @@
 set -euo pipefail
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# status: of the whole run; failed: of this artifact.
 status=0
-say() { echo "notices: $artifact: $*"; status=1; }
+say() { echo "notices: $artifact: $*"; status=1 failed=1; }
 # Lines without their trailing blanks, with LF ends.
 plain() { tr -d '\r' | sed 's/[ \t]*$//'; }
 # A .deb's field lines without their one space of indent (an empty one
 # is " .").
 unfold() { sed -e 's/^ \.$//' -e 's/^ //'; }
 while [ "$#" -ge 2 ]; do
-	map=$1 artifact=$2
+	map=$1 artifact=$2 failed=0
 	shift 2
 	[ -f "$map" ] || { say "no link map $map"; continue; }
 	case $artifact in
@@ -60,7 +61,7 @@ while [ "$#" -ge 2 ]; do
 		got=$(dpkg-deb -f "$artifact" Static-Built-Using)
 		[ "$got" = "$want" ] || say "its Static-Built-Using is '$got', not '$want', what the link used"
 	fi
-	[ "$status" != 0 ] || echo "notices: $artifact: the notices of $(echo $packages) are in it"
+	[ "$failed" != 0 ] || echo "notices: $artifact: the notices of $(echo $packages) are in it"
 done
 [ "$#" = 0 ] || { echo "notices: a MAP without its ARTIFACT: $1"; exit 1; }
 exit "$status"
