@@ -503,8 +503,10 @@ set(validator ${PROJECT_BINARY_DIR}/sbom-validator)
 foreach(f package.json package-lock.json .npmrc)
 	configure_file(${PROJECT_SOURCE_DIR}/tests/sbom/${f} ${validator}/${f} COPYONLY)
 endforeach()
-handix_check(dist:validator dist ${HANDIX_NPM} ci --omit=optional --no-audit --no-fund
-	--prefix ${validator})
+handix_check(dist:validator dist sh -c [=[
+	"$0" ci --omit=optional --no-audit --no-fund --prefix "$1" && exit
+	echo "dist:validator: npm ci did not install the validator of tests/sbom/package-lock.json, which needs the npm registry (npm's words above)"
+	exit 1]=] ${HANDIX_NPM} ${validator})
 set_tests_properties(dist:validator PROPERTIES FIXTURES_SETUP sbom-validator)
 set(sbom sh ${checks}/sbom.sh ${dist}/handix-${PROJECT_VERSION}.cdx.json)
 handix_check(dist:sbom dist ${sbom})
