@@ -1,12 +1,14 @@
 # SPDX-FileCopyrightText: the handix developers
 # SPDX-License-Identifier: ISC
 
-# Sourced by .ci/run: what it reads of a ctest run's output.
+# Sourced by .ci/run: what it reads of a ctest run's output, and of what
+# a step made.
 #   tests_of LOG         the name and outcome of each test the run ran,
 #                        one a line, as ctest words the outcome (Passed,
 #                        Failed, Skipped, ...)
 #   passed LOG PATTERN   whether a test whose whole name matches the
 #                        extended regex PATTERN passed in that run
+#   outcome STEP         below
 # tests/checks/ci-logs-cases.sh holds their negative cases.
 tests_of() {
 	sed -n 's/^ *[0-9]*\/[0-9]* Test *#[0-9]*: \([^ ]*\) \.*[* ]*\([A-Za-z]*\).*/\1 \2/p' "$1"
@@ -16,4 +18,46 @@ passed() {
 	# Read whole: grep -q would end the reader early, and fail the pipe.
 	ran=$(tests_of "$1")
 	grep -qE "^($2) Passed\$" <<<"$ran"
+}
+
+# outcome STEP: what a workflow step must have made, read from what it
+# made (under build/, and the logs in $logs), apart from the settings
+# meant to make it; it fails through die.
+outcome() {
+	local f missing
+	case $1 in
+	asan)
+		# The program and a suite carry the sanitizers' runtime.
+		# (read whole: grep -q would end nm early, and fail the pipe)
+		for f in build/asan/handix build/asan/tests/cli_test; do
+			symbols=$(nm "$f")
+			grep -q ' __asan_init$' <<<"$symbols" || die "asan: $f is not built with AddressSanitizer"
+			grep -q ' __ubsan_handle_' <<<"$symbols" ||
+				die "asan: $f is not built with UndefinedBehaviorSanitizer"
+		done
+		;;
+	coverage)
+		# Every source of the program's folders is in the report, but the
+		# one that only Windows builds.
+		missing=$(for f in app/*.cpp hand/*.cpp cards/*.cpp text/*.cpp; do
+			[ "$f" = text/pk_binmode.cpp ] ||
+				grep -q "^$f  *[0-9]" "$logs/coverage.workflow.log" || echo "$f"
+		done | xargs)
+		[ -z "$missing" ] || die "coverage: the report leaves out $missing"
+		;;
+	ci)
+		# The release is published, signed, and is what its sums say.
+		f=$(echo build/ci/dist/handix-*/SHA256SUMS)
+		[ -f "$f" ] || die "ci: the dist workflow published no release in build/ci/dist"
+		(cd "${f%/*}" && sha256sum --strict --quiet -c SHA256SUMS) ||
+			die "ci: the release in ${f%/*} is not what its SHA256SUMS says"
+		[ -f "$f.asc" ] || die "ci: the release in ${f%/*} is not signed"
+		;;
+	fuzz)
+		# The bounded run reached its million inputs.
+		f=$(sed -n 's/^stat::number_of_executed_units: *//p' "$logs/fuzz.tests.log" | tail -n 1)
+		[ "${f:-0}" -ge 1000000 ] || die "fuzz: the fuzzer ran ${f:-no} inputs, not a million"
+		;;
+	esac
+	return 0
 }

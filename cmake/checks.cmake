@@ -32,7 +32,8 @@ set(sample "${HANDIX_SAMPLE_HAND}" "${HANDIX_SAMPLE_LINE}" "${HANDIX_REJECTED_HA
 # What twin.sh takes for a failure of a check, on commands whose ends are
 # known.
 handix_check(twin-cases twin bash ${checks}/twin-cases.sh)
-# What .ci/run reads of ctest's output, on a log of known outcomes.
+# What .ci/run reads of ctest's output and of what its steps made, on
+# logs and files of known outcomes.
 handix_check(ci-logs-cases twin bash ${checks}/ci-logs-cases.sh)
 
 # The checks of what a preset promises of its tree, label preset, are
