@@ -8,6 +8,9 @@
 #                        Failed, Skipped, ...)
 #   passed LOG PATTERN   whether a test whose whole name matches the
 #                        extended regex PATTERN passed in that run
+#   ran_all LOG NAMES    whether every test of NAMES (one a line) ran in
+#                        that run and passed, and each of its tests; if
+#                        not, says which did not run, or did not pass
 #   outcome STEP         below
 # tests/checks/ci-logs-cases.sh holds their negative cases.
 tests_of() {
@@ -18,6 +21,14 @@ passed() {
 	# Read whole: grep -q would end the reader early, and fail the pipe.
 	ran=$(tests_of "$1")
 	grep -qE "^($2) Passed\$" <<<"$ran"
+}
+ran_all() {
+	local ran missing others
+	ran=$(tests_of "$1" | sort)
+	missing=$(comm -23 <(sort <<<"$2") <(sed 's/ .*//' <<<"$ran") | xargs)
+	[ -z "$missing" ] || { echo "did not run: $missing"; return 1; }
+	others=$(awk '$2 != "Passed"' <<<"$ran" | xargs)
+	[ -z "$others" ] || { echo "did not pass every test: $others"; return 1; }
 }
 
 # outcome STEP: what a workflow step must have made, read from what it

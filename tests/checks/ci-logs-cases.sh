@@ -5,7 +5,8 @@
 # ci-logs-cases.sh: .ci/logs.sh, which .ci/run reads ctest's output and
 # what its steps made with, on logs and files whose outcomes are known: a
 # test that failed, was skipped or did not run is not one that passed,
-# nor is a test whose name only begins like the one asked for; a program
+# nor is a test whose name only begins like the one asked for, nor is a
+# run that lacks a test or has one that did not pass all passed; a program
 # without the sanitizers, a coverage report that leaves out a source, a
 # fuzzer run short of its million inputs, and a release that is missing,
 # unsigned or not what its sums say are no step's outcome.
@@ -30,6 +31,13 @@ passed "$log" 'Limits\.[^ ]+' || fail "a Limits test passed, but passed says not
 for t in arm64:package install:root-and-nobody arm64:alloc_fault_test arm64:cli arm64; do
 	! passed "$log" "$t" || fail "passed says $t passed"
 done
+all=$(printf '%s\n' arm64:cli_test Limits.EveryRunGivesItsVerdictOrTheMemoryLine)
+[ "$(ran_all "$log" "$all")" = "did not pass every test: arm64:package Failed install:root-and-nobody Skipped" ] ||
+	fail "ran_all reads '$(ran_all "$log" "$all")' of a run with a failed and a skipped test"
+grep -v 'Failed\|Skipped' "$log" >"$cases/passed.log"
+ran_all "$cases/passed.log" "$all" || fail "ran_all says no to a run whose every test passed"
+[ "$(ran_all "$cases/passed.log" "$all"$'\n'arm64:package)" = "did not run: arm64:package" ] ||
+	fail "ran_all reads '$(ran_all "$cases/passed.log" "$all"$'\n'arm64:package)' of a run that lacks a test"
 
 # made WANT MESSAGE STEP DIR: outcome STEP, run in DIR with the logs of
 # $logs, passes (WANT pass), or fails (WANT fail) saying MESSAGE.
