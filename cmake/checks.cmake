@@ -3,18 +3,24 @@
 
 # The checks of a test tree, as CTest tests beside the suites: each proves
 # an outcome on what the tree built, takes the tree's facts (its paths,
-# tools, version, dates and sample runs) from CMake as arguments, and
-# fails with a line that names what broke; the files that a package, zip
-# or tarball must hold come from cmake/members.cmake, as they reach the
-# code that makes each. Each has
-# a negative twin, NAME:twin, fed a known-bad input of its own kind, which
-# must fail with that check's own message, one that the check does not
-# say when it passes, but for these: a platform's
-# checks have the twins of the host's of their kind, P:build's failure is
-# the build's own, and install:root-and-nobody is the install check as
-# root and as nobody; the checks named *-cases are made of negative cases
-# of the watchers themselves. `ctest -L LABEL` replays a group, and
-# `ctest -L P` platform P.
+# version, dates and sample runs) from CMake as arguments, runs the tools
+# that configure requires from the PATH, and fails with a line that names
+# what broke. What a package, an install, a zip or a Linux tarball must
+# hold comes from cmake/members.cmake; the zip and the tarball are made
+# from it too, the package and the install by the install rules of
+# cmake/package.cmake. Each has a negative twin, NAME:twin, fed a
+# known-bad input of its own kind, which must fail with that check's own
+# message, one that the check does not say when it passes. A platform's
+# checks share the twins of their kind, which are of the host's check
+# where there is one, else of the first platform's (OF); these have
+# none: P:build, whose failure is the build's own; build-faults and
+# P:build-faults, whose refusals are the build's (build-faults:warning,
+# of the ci tree, has one); install:root-and-nobody, the install check
+# as root and as nobody; dist:validator, the validator's setup; dist:reuse
+# and dist:notices, the checks of reuse and P:notices on the release's
+# files; and fuzz (fuzz/). The checks named *-cases, and bounded, are
+# made of negative cases of the watchers themselves. `ctest -L LABEL`
+# replays a group, and `ctest -L P` platform P.
 
 # handix_check and handix_twin register them (cmake/tools.cmake); the
 # twins' known-bad files are in ${faults}, tests/faults/.
@@ -42,8 +48,9 @@ handix_check(ci-logs-cases twin bash ${checks}/ci-logs-cases.sh)
 # release's flags, in the trees that require musl). Any other tree, such
 # as a packager's with flags of its own, promises none of them.
 
-# The compiler the preset names built the program and the suites; the
-# other compiler did not.
+# The compiler the preset names built the program, as its failing-
+# allocation copy shows (handix itself keeps no .comment section), and
+# the suites; the other compiler did not.
 if(HANDIX_COMPILER)
 	set(built $<TARGET_FILE:handix_failing_alloc> $<TARGET_FILE:cli_test>)
 	handix_check(compiler "build;preset" bash ${checks}/compiler.sh ${HANDIX_COMPILER} ${built})
@@ -264,7 +271,7 @@ if(NOT platforms)
 	message(STATUS "handix: the checks build and run no other platform")
 endif()
 
-# How the checks' scripts run the program (tests/checks/bounded.sh), on
+# How the checks of the packed program run it (tests/checks/bounded.sh), on
 # commands whose ends are known: a hang fails, and only wine's own
 # failures are tried again.
 handix_check(bounded suite bash ${checks}/bounded-cases.sh)
@@ -344,8 +351,7 @@ foreach(p ${platforms})
 		set(runtime ${PROJECT_BINARY_DIR}/windows/runtime)
 		set(env "WINEPREFIX=${prefix};WINEDEBUG=-all;LC_ALL=C.UTF-8;XDG_RUNTIME_DIR=${runtime}")
 		# Made once, before any run: wine makes a missing prefix on its
-		# first start, and runs that start at once race to make it. Wine
-		# makes the prefix only in a folder that exists.
+		# first start, and runs that start at once race to make it.
 		set(wineprefix sh ${checks}/wineprefix.sh ${runtime})
 		handix_check(${p}:wineprefix ${p} ${wineprefix} ${prefix})
 		set_tests_properties(${p}:wineprefix PROPERTIES FIXTURES_SETUP ${p}-wine
@@ -437,7 +443,8 @@ if(linux)
 	handix_twin(notices:source package "^notices: .*: its Static-Built-Using is '.*', not '.*zlib .*'"
 		OF ${first}:notices ${notices} ${CMAKE_CURRENT_BINARY_DIR}/handix_extra_lib.map ${deb})
 	# The suites that start the program, against this machine's own
-	# binaries run under an emulator or with the other's failing copy.
+	# binaries run under an emulator, or with the program itself as its
+	# failing copy.
 	set(suite_twin bash ${checks}/suite.sh $<TARGET_FILE:alloc_fault_test> "${${host_arch}_MACHINE}"
 		$<TARGET_FILE:handix>)
 	handix_twin(suite suite "^suite: alloc_fault_test against .*: status 1$"

@@ -116,8 +116,9 @@ function(handix_for_this_release var debian)
 endfunction()
 
 # handix_cross_compilers(BUILD PACKAGE TRIPLE [SUFFIX]): both compilers of
-# a toolchain file, TRIPLE-gcc and TRIPLE-g++, each as TRIPLE-DRIVER-SUFFIX
-# where that is installed (handix_cross_compiler).
+# a toolchain file, TRIPLE-gcc and TRIPLE-g++, each as TRIPLE-DRIVERSUFFIX
+# (SUFFIX with its dash, as -win32) where that is installed
+# (handix_cross_compiler).
 function(handix_cross_compilers build package triple)
 	foreach(lang C CXX)
 		if(lang STREQUAL C)

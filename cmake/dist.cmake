@@ -37,9 +37,11 @@
 #                                 it
 #   SHA256SUMS.asc                its detached OpenPGP signature by the key
 #                                 SIGNING_KEY, where one is named (gpg's
-#                                 --local-user); without one the release is
-#                                 unsigned, and says so
-# The same sources make the same bytes: members in name order, of owner
+#                                 --local-user); without one the release
+#                                 holds none, and its build says unsigned
+# The same sources make the same bytes: members in a fixed order (the
+# source tarball's by name, a Linux tarball's as TARBALL_MEMBERS lists
+# them, each after its folders, the zip's as its members list), of owner
 # and group 0, each file time EPOCH, modes that no umask changes, and
 # gzip records no name or time.
 cmake_minimum_required(VERSION 3.25)

@@ -1,9 +1,10 @@
 # SPDX-FileCopyrightText: the handix developers
 # SPDX-License-Identifier: ISC
 
-# What each file of a release holds, the one statement of it: the code
-# that makes each gets it from here, and so does the check of each, as
-# arguments.
+# What each file of a release and an install holds, the one statement of
+# it: the check of each gets it from here as arguments, and the code that
+# makes the zip and the Linux tarball too; the install and the Debian
+# package are made by the install rules of cmake/package.cmake.
 #   HANDIX_INSTALL_MEMBERS  the files that an install puts under its
 #                           prefix, in the default folders
 #   HANDIX_DEB_MEMBERS      the files of the Debian package, from its root

@@ -14,7 +14,7 @@ else()
 	set(HANDIX_EPOCH ${HANDIX_RELEASED})
 endif()
 
-# The manual page takes its date and version from the changelog.
+# The changelog, with its maintainer.
 configure_file(pkg/changelog.in changelog @ONLY)
 # The copyright file, in Debian's machine-readable form, takes the
 # copyright line and the licence's words from LICENSE.
@@ -55,6 +55,7 @@ else()
 	configure_file(pkg/copyright.in copyright @ONLY)
 	configure_file(pkg/lintian-overrides lintian-overrides COPYONLY)
 endif()
+# The manual page takes its date and version from the changelog.
 configure_file(man/handix.1 handix.1 @ONLY)
 set(gz ${PROJECT_BINARY_DIR}/handix.1.gz ${PROJECT_BINARY_DIR}/changelog.gz)
 add_custom_command(OUTPUT ${gz}

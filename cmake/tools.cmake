@@ -51,8 +51,8 @@ endfunction()
 # Before project(): a preset that names a compiler that is not installed
 # stops with one line naming its package; project() would stop too, but
 # without the package, after several lines about CC. A toolchain file
-# (cmake/arch/) names the compilers over the preset's and checks its own,
-# so a cross build needs no compiler for the host.
+# (cmake/arch/, cmake/windows/) names the compilers over the preset's and
+# checks its own, so a cross build needs no compiler for the host.
 function(handix_require_compilers)
 	if(CMAKE_TOOLCHAIN_FILE)
 		return()
@@ -89,7 +89,8 @@ endfunction()
 # NAME:twin, which passes only where COMMAND fails and says MESSAGE (an
 # extended regex), and where the output of a passed run of the check
 # CHECK (NAME where none is given) never says it. The check runs first,
-# as the twin's fixture, where this tree has it.
+# as the twin's fixture; configure stops where this tree registers no
+# such check.
 function(handix_twin name labels message)
 	set(check ${name})
 	set(command ${ARGN})

@@ -11,8 +11,8 @@
 # byte for byte. In a manual page \e stands for a backslash and \& for
 # nothing; any other escape, or a macro line, fails the block.
 #   examples.sh HANDIX [--every-document-of DIR] FILE...
-# With --every-document-of, each Markdown file and manual page under DIR
-# (build/ and tests/faults/ aside) that holds an example block must be
+# With --every-document-of, each Markdown file under DIR and manual page
+# of DIR/man/ (build/, .git/ and tests/faults/ aside) that holds an example block must be
 # among the FILEs: a list that lost one fails.
 set -u
 work=$(mktemp -d)

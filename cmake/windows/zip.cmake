@@ -10,8 +10,8 @@
 # zip the same bytes: every member has the time of HANDIX_EPOCH
 # (cmake/package.cmake) in UTC and a fixed mode, no extra fields (zip -X),
 # and the members come in a fixed order (cmake/windows/zip-make.cmake).
-# Building the exe needs neither zip nor man: without them the zip target
-# says what it lacks, and fails.
+# Building the exe needs neither zip, man nor dpkg-query: without them
+# the zip target says what it lacks, and fails.
 include(${PROJECT_SOURCE_DIR}/cmake/members.cmake)
 find_program(HANDIX_ZIP zip)
 find_program(HANDIX_MAN man)

@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: the handix developers
 # SPDX-License-Identifier: ISC
 
-# Sourced by the checks that start the program themselves. bounded
+# Sourced by the checks that run the packed program (package.sh, zip.sh,
+# dist-linux.sh), under its emulator where it has one. bounded
 # SECONDS OUT ERR COMMAND...: runs COMMAND with its standard output in OUT
 # and its standard error in ERR, and sets status to how it ended, as the
 # suites' harness (tests/harness.h) runs the program:
