@@ -77,12 +77,15 @@ function(handix_require_compilers)
 endfunction()
 
 # handix_check(NAME LABELS COMMAND...): a test of the labels LABELS (a list).
-# Its output is kept in check-output/NAME.log too, where its twin reads it.
+# Its output is kept in check-output/NAME.log too, where its twin reads it;
+# HANDIX_RUN_BOUNDED names the tool that runs a program as the suites do
+# (tests/checks/bounded.sh).
 function(handix_check name labels)
 	add_test(NAME ${name} COMMAND sh ${PROJECT_SOURCE_DIR}/tests/checks/kept.sh
 		${PROJECT_BINARY_DIR}/check-output/${name}.log ${ARGN}
 		WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-	set_tests_properties(${name} PROPERTIES LABELS "${labels}")
+	set_tests_properties(${name} PROPERTIES LABELS "${labels}"
+		ENVIRONMENT_MODIFICATION "HANDIX_RUN_BOUNDED=set:$<TARGET_FILE:run_bounded>")
 endfunction()
 
 # handix_twin(NAME LABELS MESSAGE [OF CHECK] COMMAND...): the test

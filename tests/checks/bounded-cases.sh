@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: the handix developers
 # SPDX-License-Identifier: ISC
 
-# bounded-cases.sh: the run rule of bounded.sh, on commands whose ends are
+# bounded-cases.sh: the run rule of tests/runner.h, as bounded.sh runs a
+# command by it (tests/run_bounded.cpp), on commands whose ends are
 # known: a hang fails with its line; a run that wine itself failed is
 # tried again, at most twice; a run that ended with the program's own
 # outcome, and a run of anything but wine, is never tried again.
