@@ -35,7 +35,7 @@ ran_all() {
 # made (under build/, and the logs in $logs), apart from the settings
 # meant to make it; it fails through die.
 outcome() {
-	local f missing
+	local f missing symbols
 	case $1 in
 	asan)
 		# The program and a suite carry the sanitizers' runtime.
