@@ -7,8 +7,8 @@
 # whose name holds each of [, *, ? and a space, installs it (the files of
 # MEMBERS, a comma-separated list under the prefix, and no other), uses
 # what was installed (the program must write LINE for HAND), uninstalls
-# with the uninstall target, and fails unless the folder the prefixes live in is
-# exactly as it was, down to each file's bytes and mode; a second
+# with the uninstall target, and fails unless the folder the prefixes
+# live in is exactly as it was, down to each file's bytes and mode; a second
 # uninstall must find nothing to do. Once for each case of the table: a
 # prefix with a space in its name that already holds other files and
 # directories, and an empty one that handix installs into; a fresh one
@@ -65,6 +65,8 @@ others() {
 }
 state() { (cd "$1" && find . -printf '%p %y %m %s\n' | sort && find . -type f -exec sha256sum {} + | sort); }
 paths() { (cd "$1" && find . | sort); }
+# files PREFIX: the files under PREFIX, none where it is not there yet.
+files() { [ ! -d "$1" ] || (cd "$1" && find . -type f | sed 's|^\./||' | sort); }
 joined() { paste -sd, - | sed 's/,/, /g'; }
 
 [ "$mode" != left-behind ] || cases=("${cases[0]}")
@@ -79,6 +81,10 @@ joined() { paste -sd, - | sed 's/,/, /g'; }
 	[ "$held" = nothing ] || "$held" "$top/${rels[0]}"
 	before=$(state "$top")
 	before_paths=$(paths "$top")
+	declare -A held_files=()
+	for rel in "${rels[@]}"; do
+		held_files[$rel]=$(files "$top/$rel")
+	done
 
 	for _ in $(seq "$rounds"); do
 		for rel in "${rels[@]}"; do
@@ -94,8 +100,7 @@ joined() { paste -sd, - | sed 's/,/, /g'; }
 		[ "$got" = "$line" ] || fail "the program installed in $rel writes '$got' for $hand, not '$line'"
 		man -l "$prefix/share/man/man1/handix.1.gz" >/dev/null ||
 			fail "the manual page installed in $rel does not open"
-		got=$(cd "$prefix" && find . -type f | sed 's|^\./||' |
-			awk '!/^(bin\/other|share\/man\/man8\/other\.8|share\/doc\/other\/README)$/' | sort)
+		got=$(comm -13 <(echo "${held_files[$rel]}") <(files "$prefix"))
 		[ "$got" = "$want" ] ||
 			fail "installed in $rel: $(joined <<<"$got"), not $(joined <<<"$want")"
 	done
