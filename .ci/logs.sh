@@ -12,7 +12,9 @@
 #                        that run and passed, and each of its tests; if
 #                        not, says which did not run, or did not pass
 #   outcome STEP         below
+#   die MESSAGE          how .ci/run fails: ".ci/run: MESSAGE", status 1
 # tests/checks/ci-logs-cases.sh holds their negative cases.
+die() { echo ".ci/run: $*"; exit 1; }
 tests_of() {
 	sed -n 's/^ *[0-9]*\/[0-9]* Test *#[0-9]*: \([^ ]*\) \.*[* ]*\([A-Za-z]*\).*/\1 \2/p' "$1"
 }

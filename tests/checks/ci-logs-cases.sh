@@ -16,7 +16,6 @@ log=$(mktemp)
 cases=$(mktemp -d)
 trap 'rm -rf "$log" "$cases"' EXIT
 fail() { echo "ci-logs-cases: $*"; exit 1; }
-die() { echo ".ci/run: $*"; exit 1; }
 cat >"$log" <<'LOG'
       Start  1: arm64:cli_test
  1/4 Test  #1: arm64:cli_test ...................   Passed   10.43 sec
