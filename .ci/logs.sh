@@ -11,7 +11,8 @@
 #   ran_all LOG NAMES    whether every test of NAMES (one a line) ran in
 #                        that run and passed, and each of its tests; if
 #                        not, says which did not run, or did not pass
-#   outcome STEP         below
+#   outcome STEP [PLATFORM...]
+#                        below
 #   die MESSAGE          how .ci/run fails: ".ci/run: MESSAGE", status 1
 # tests/checks/ci-logs-cases.sh holds their negative cases.
 die() { echo ".ci/run: $*"; exit 1; }
@@ -33,12 +34,14 @@ ran_all() {
 	[ -z "$others" ] || { echo "did not pass every test: $others"; return 1; }
 }
 
-# outcome STEP: what a workflow step must have made, read from what it
-# made (under build/, and the logs in $logs), apart from the settings
-# meant to make it; it fails through die.
+# outcome STEP [PLATFORM...]: what a step must have made, read from what
+# it made (under build/, and the logs in $logs), apart from the settings
+# meant to make it; it fails through die. The release step's release holds
+# a file of each PLATFORM.
 outcome() {
-	local f missing symbols
-	case $1 in
+	local step=$1 f p missing symbols
+	shift
+	case $step in
 	asan)
 		# The program and a suite carry the sanitizers' runtime.
 		# (read whole: grep -q would end nm early, and fail the pipe)
@@ -58,13 +61,19 @@ outcome() {
 		done | xargs)
 		[ -z "$missing" ] || die "coverage: the report leaves out $missing"
 		;;
-	ci)
+	ci | release)
 		# The release is published, signed, and is what its sums say.
 		f=$(echo build/ci/dist/handix-*/SHA256SUMS)
-		[ -f "$f" ] || die "ci: the dist workflow published no release in build/ci/dist"
+		[ -f "$f" ] || die "$step: no release is published in build/ci/dist"
 		(cd "${f%/*}" && sha256sum --strict --quiet -c SHA256SUMS) ||
-			die "ci: the release in ${f%/*} is not what its SHA256SUMS says"
-		[ -f "$f.asc" ] || die "ci: the release in ${f%/*} is not signed"
+			die "$step: the release in ${f%/*} is not what its SHA256SUMS says"
+		[ -f "$f.asc" ] || die "$step: the release in ${f%/*} is not signed"
+		missing=""
+		for p; do
+			[ -n "$(find "${f%/*}" -name "handix*[_-]$p.deb" -o -name "handix-*-linux-$p.tar.gz" \
+				-o -name "handix-*-$p.zip")" ] || missing+=" $p"
+		done
+		[ -z "$missing" ] || die "$step: the release in ${f%/*} lacks the platforms$missing"
 		;;
 	fuzz)
 		# The bounded run reached its million inputs.

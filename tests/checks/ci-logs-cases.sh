@@ -9,7 +9,8 @@
 # run that lacks a test or has one that did not pass all passed; a program
 # without the sanitizers, a coverage report that leaves out a source, a
 # fuzzer run short of its million inputs, and a release that is missing,
-# unsigned or not what its sums say are no step's outcome.
+# unsigned, not what its sums say or short of a platform are no step's
+# outcome.
 set -u
 . "${0%/*}/../../.ci/logs.sh"
 log=$(mktemp)
@@ -38,11 +39,13 @@ ran_all "$cases/passed.log" "$all" || fail "ran_all says no to a run whose every
 [ "$(ran_all "$cases/passed.log" "$all"$'\n'arm64:package)" = "did not run: arm64:package" ] ||
 	fail "ran_all reads '$(ran_all "$cases/passed.log" "$all"$'\n'arm64:package)' of a run that lacks a test"
 
-# made WANT MESSAGE STEP DIR: outcome STEP, run in DIR with the logs of
-# $logs, passes (WANT pass), or fails (WANT fail) saying MESSAGE.
+# made WANT MESSAGE STEP DIR [PLATFORM...]: outcome STEP [PLATFORM...],
+# run in DIR with the logs of $logs, passes (WANT pass), or fails (WANT
+# fail) saying MESSAGE.
 made() {
 	local want=$1 message=$2 step=$3 dir=$4 out got=pass
-	out=$(cd "$dir" && outcome "$step" 2>&1) || got=fail
+	shift 4
+	out=$(cd "$dir" && outcome "$step" "$@" 2>&1) || got=fail
 	[ "$got" = "$want" ] || fail "outcome $step should $want in ${dir##*/}, but did not: $out"
 	[ "$want" = pass ] || grep -qE -- "$message" <<<"$out" ||
 		fail "outcome $step failed in ${dir##*/}, but not saying /$message/: $out"
@@ -69,12 +72,16 @@ made fail '^\.ci/run: fuzz: the fuzzer ran 8 inputs, not a million$' fuzz "$src"
 : >"$logs/fuzz.tests.log"
 made fail '^\.ci/run: fuzz: the fuzzer ran no inputs, not a million$' fuzz "$src"
 
-made fail '^\.ci/run: ci: the dist workflow published no release' ci "$cases/plain"
+made fail '^\.ci/run: ci: no release is published in build/ci/dist$' ci "$cases/plain"
 release=$cases/plain/build/ci/dist/handix-1
 mkdir -p "$release"
 echo one >"$release/one"
-(cd "$release" && sha256sum one >SHA256SUMS && : >SHA256SUMS.asc)
+echo deb >"$release/handix_1_arm64.deb"
+echo zip >"$release/handix-1-win64.zip"
+(cd "$release" && sha256sum one handix_1_arm64.deb handix-1-win64.zip >SHA256SUMS && : >SHA256SUMS.asc)
 made pass '' ci "$cases/plain"
+made pass '' release "$cases/plain" arm64 win64
+made fail '^\.ci/run: release: the release in .* lacks the platforms armhf win32$' release "$cases/plain" arm64 armhf win32 win64
 rm "$release/SHA256SUMS.asc"
 made fail '^\.ci/run: ci: the release in .* is not signed$' ci "$cases/plain"
 : >"$release/SHA256SUMS.asc"
