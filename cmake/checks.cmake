@@ -516,12 +516,17 @@ handix_check(dist:validator dist sh -c [=[
 	echo "dist:validator: npm ci did not install the validator of tests/sbom/package-lock.json, which needs the npm registry (npm's words above)"
 	exit 1]=] ${HANDIX_NPM} ${validator})
 set_tests_properties(dist:validator PROPERTIES FIXTURES_SETUP sbom-validator)
-set(sbom sh ${checks}/sbom.sh ${dist}/handix-${PROJECT_VERSION}.cdx.json)
-handix_check(dist:sbom dist ${sbom})
+set(sbom sh ${checks}/sbom.sh)
+handix_check(dist:sbom dist ${sbom} ${dist}/handix-${PROJECT_VERSION}.cdx.json)
+# Its twins: the document without its program's name, which the schema
+# requires, and without its dependencies, which the README promises.
 handix_twin(dist:sbom dist "^sbom: .*: not valid CycloneDX 1.6: /metadata/component must have required property 'name'$"
-	sh ${checks}/sbom.sh --broken ${dist}/handix-${PROJECT_VERSION}.cdx.json)
-set_tests_properties(dist:sbom dist:sbom:twin PROPERTIES FIXTURES_REQUIRED sbom-validator
-	ENVIRONMENT NODE_PATH=${validator}/node_modules)
+	${sbom} --without metadata.component.name ${dist}/handix-${PROJECT_VERSION}.cdx.json)
+handix_twin(dist:sbom:dependencies dist
+	"^sbom: .* \\(copy without dependencies\\): lists no package linked into handix"
+	OF dist:sbom ${sbom} --without dependencies ${dist}/handix-${PROJECT_VERSION}.cdx.json)
+set_tests_properties(dist:sbom dist:sbom:twin dist:sbom:dependencies:twin PROPERTIES
+	FIXTURES_REQUIRED sbom-validator ENVIRONMENT NODE_PATH=${validator}/node_modules)
 # The signature, where a key signs the release: gpgv, with no key but the
 # public one of HANDIX_SIGNING_KEY, passes it, and fails it on sums with
 # a byte changed.

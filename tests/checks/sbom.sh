@@ -3,28 +3,29 @@
 # SPDX-License-Identifier: ISC
 #
 # sh tests/checks/sbom.sh BOM
-# sh tests/checks/sbom.sh --broken BOM
+# sh tests/checks/sbom.sh --without MEMBER BOM
 # BOM is the bill of materials of a release folder, as cmake/sbom.cmake
 # writes it. The first form checks it with tests/sbom/validate.js: valid
 # CycloneDX 1.6 by the validator of @cyclonedx/cyclonedx-library (which
 # the test dist:validator installs with npm ci where NODE_PATH names),
-# every reference naming an element, and every file of its folder but SHA256SUMS, SHA256SUMS.asc and
-# BOM named with its SHA-256. It is silent when BOM passes; else it prints
+# every reference naming an element, every file of its folder but
+# SHA256SUMS, SHA256SUMS.asc and BOM named with its SHA-256, the program's
+# commit and source, and each other file's linked packages and build. It
+# is silent when BOM passes; else it prints
 #   sbom: BOM: WHAT IS WRONG
-# and exits 1. The second form checks in the same way a copy of BOM whose
-# metadata.component has no name, which the validator must reject: it
-# fails with
-#   sbom: BOM (copy without metadata.component.name): not valid CycloneDX 1.6: /metadata/component must have required property 'name'
-# and passes only if the validator takes that copy.
+# and exits 1. The second form checks in the same way, against the same
+# folder, a copy of BOM without MEMBER (a dotted path, as
+# metadata.component.name), which must fail: it prints
+#   sbom: BOM (copy without MEMBER): WHAT IS WRONG
 set -u
 here=$(cd "$(dirname "$0")/../sbom" && pwd)
-broken=no
-if [ "${1-}" = --broken ]; then
-	broken=yes
-	shift
+without=""
+if [ "${1-}" = --without ] && [ $# -ge 2 ]; then
+	without=$2
+	shift 2
 fi
 if [ $# -ne 1 ]; then
-	echo "usage: sh $0 [--broken] BOM" >&2
+	echo "usage: sh $0 [--without MEMBER] BOM" >&2
 	exit 2
 fi
 bom=$1
@@ -37,7 +38,7 @@ if ! command -v node >/dev/null 2>&1; then
 	exit 1
 fi
 
-if [ $broken = no ]; then
+if [ -z "$without" ]; then
 	said=$(node "$here/validate.js" --files "$(dirname "$bom")" "$bom" 2>&1)
 	status=$?
 	what=$bom
@@ -47,16 +48,20 @@ else
 	copy=$tmp/$(basename "$bom")
 	if ! said=$(node -e '
 		const fs = require("node:fs")
-		const [from, to] = process.argv.slice(1)
+		const [from, to, member] = process.argv.slice(1)
 		const bom = JSON.parse(fs.readFileSync(from, "utf8"))
-		delete bom.metadata.component.name
-		fs.writeFileSync(to, JSON.stringify(bom, null, 2) + "\n")' "$bom" "$copy" 2>&1); then
-		echo "sbom: $bom: no copy without metadata.component.name could be made: $(oneline "$said")"
+		const path = member.split(".")
+		const last = path.pop()
+		const holder = path.reduce((o, k) => o[k], bom)
+		if (!(last in holder)) throw new Error(`no ${member}`)
+		delete holder[last]
+		fs.writeFileSync(to, JSON.stringify(bom, null, 2) + "\n")' "$bom" "$copy" "$without" 2>&1); then
+		echo "sbom: $bom: no copy without $without could be made: $(oneline "$said")"
 		exit 1
 	fi
-	said=$(node "$here/validate.js" "$copy" 2>&1)
+	said=$(node "$here/validate.js" --files "$(dirname "$bom")" "$copy" 2>&1)
 	status=$?
-	what="$bom (copy without metadata.component.name)"
+	what="$bom (copy without $without)"
 fi
 if [ $status -ne 0 ]; then
 	echo "sbom: $what: $(oneline "$said")"

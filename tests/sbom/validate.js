@@ -9,7 +9,12 @@
 // of its elements share a bom-ref and that each reference (a ref, each item of a dependsOn or a
 // provides) names one of them. With --files DIR: also that its components
 // of type file name each file of DIR but BOM itself, SHA256SUMS and
-// SHA256SUMS.asc, each with the file's SHA-256, and no other file.
+// SHA256SUMS.asc, each with the file's SHA-256, and no other file; that
+// the program names its git commit and, as its source distribution, a
+// file of DIR with its SHA-256; and that each other file has its
+// dependencies (the Debian packages linked into it) and a workflow of the
+// formulation that builds it from that source with the Debian packages of
+// its tools, each package with its version.
 // Silent and exit status 0 when all holds; else one line on standard
 // output telling the first fault, and exit status 1 (2 for a wrong call).
 'use strict'
@@ -110,6 +115,46 @@ async function main () {
 	}
 	for (const f of [...named.keys()].sort()) {
 		if (!here.includes(f)) fail(`names the file ${f}, which ${dir} lacks`)
+	}
+
+	const program = bom.metadata.component
+	const commits = (program.pedigree || {}).commits || []
+	if (!commits.some(c => /^[0-9a-f]{40}$/.test(c.uid || ''))) {
+		fail('names no git commit of the program (metadata.component.pedigree.commits)')
+	}
+	const source = (program.externalReferences || []).find(x => x.type === 'source-distribution')
+	if (!source || !named.has(source.url)) {
+		fail('names no file of the release as the program\'s source distribution')
+	}
+	const sourceSum = ((source.hashes || []).find(h => h.alg === 'SHA-256') || {}).content
+	if (sourceSum !== named.get(source.url)) {
+		fail(`gives the source distribution ${source.url} the SHA-256 ${sourceSum}, not its file's`)
+	}
+	const byRef = new Map()
+	const formula = (bom.formulation || [])[0] || {}
+	for (const c of [...(bom.components || []), ...(formula.components || [])]) byRef.set(c['bom-ref'], c)
+	const debian = r => {
+		const c = byRef.get(r)
+		return c !== undefined && /^pkg:deb\/debian\/[^@]+@./.test(c.purl || '') && c.version
+	}
+	for (const f of here) {
+		if (f === source.url) continue
+		const d = (bom.dependencies || []).find(d => d.ref === `file:${f}`)
+		if (!d || !(d.dependsOn || []).length) fail(`lists no package linked into ${f} (dependencies)`)
+		for (const r of d.dependsOn) {
+			if (!debian(r)) fail(`says ${f} depends on ${r}, which is no Debian package with its version`)
+		}
+		const w = (formula.workflows || []).find(w =>
+			(w.outputs || []).some(o => (o.resource || {}).ref === `file:${f}`))
+		if (!w) fail(`has no workflow of its formulation that builds ${f}`)
+		if (!(w.inputs || []).some(i => (i.resource || {}).ref === `file:${source.url}`)) {
+			fail(`builds ${f} from no input that is the source ${source.url}`)
+		}
+		const tools = w.resourceReferences || []
+		if (!tools.length) fail(`names no tool that builds ${f}`)
+		for (const t of tools) {
+			if (!debian(t.ref)) fail(`builds ${f} with ${t.ref}, which is no Debian package with its version`)
+		}
 	}
 }
 
