@@ -165,16 +165,6 @@ handix_check(package package ${package} - ${sample} ${deb_members})
 handix_twin(package package "^package: .*: Architecture is not ${host_arch}-of-another-machine$"
 	bash ${checks}/package.sh ${deb} ${host_arch}-of-another-machine ${PROJECT_VERSION}
 	${HANDIX_MAN_DATE} ${HANDIX_EPOCH} - ${sample} ${deb_members})
-# The known-bad input of the notices checks: the program linked with one
-# library more, zlib's static one, of which it takes adler32, which needs
-# nothing of the C library.
-find_library(HANDIX_ZLIB_STATIC libz.a)
-if(NOT HANDIX_ZLIB_STATIC)
-	handix_missing(libz.a zlib1g-dev "the twins of the notices checks")
-endif()
-handix_program(handix_extra_lib)
-target_link_options(handix_extra_lib PRIVATE -Wl,--undefined=adler32)
-target_link_libraries(handix_extra_lib PRIVATE ${HANDIX_ZLIB_STATIC})
 # The notices of what the link put into a program: a platform's checks
 # are P:notices and dist:notices (their twins follow the platforms).
 set(notices bash ${checks}/notices.sh)
@@ -435,9 +425,17 @@ endforeach()
 # their checks where the tree has some.
 if(linux)
 	list(GET linux 0 first)
-	# The link map of the program linked with one library more
-	# (handix_extra_lib, above), against this tree's package, which lacks
-	# its notice and source.
+	# The known-bad input of the notices checks: the program linked with
+	# one library more, zlib's static one, of which it takes adler32,
+	# which needs nothing of the C library; its link map, against this
+	# tree's package, which lacks its notice and source.
+	find_library(HANDIX_ZLIB_STATIC libz.a)
+	if(NOT HANDIX_ZLIB_STATIC)
+		handix_missing(libz.a zlib1g-dev "the twins of the notices checks")
+	endif()
+	handix_program(handix_extra_lib)
+	target_link_options(handix_extra_lib PRIVATE -Wl,--undefined=adler32)
+	target_link_libraries(handix_extra_lib PRIVATE ${HANDIX_ZLIB_STATIC})
 	handix_twin(notices package "^notices: .*: zlib1g-dev:[a-z0-9]+ is linked in, and it carries no notice of it$"
 		OF ${first}:notices ${notices} ${CMAKE_CURRENT_BINARY_DIR}/handix_extra_lib.map ${deb})
 	handix_twin(notices:source package "^notices: .*: its Static-Built-Using is '.*', not '.*zlib .*'"
