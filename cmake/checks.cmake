@@ -474,6 +474,7 @@ add_custom_target(dist-candidate
 	COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DTREE=${PROJECT_BINARY_DIR}
 		-DSIGNING_KEY=${HANDIX_SIGNING_KEY} -DMERGE=${HANDIX_MERGE}
 		-DOUT=${dist} -DVERSION=${PROJECT_VERSION} -DEPOCH=${HANDIX_EPOCH}
+		"-DCOPYRIGHT=${HANDIX_COPYRIGHT}"
 		-DDEB_PLATFORMS=${linux_list} -DZIP_PLATFORMS=${windows_list}
 		-DTARBALL_MEMBERS=${tarball_members} -P ${PROJECT_SOURCE_DIR}/cmake/dist.cmake
 	COMMENT "Making the release candidate ${dist}"

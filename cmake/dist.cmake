@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: ISC
 
 # cmake -DSOURCE=DIR -DTREE=DIR -DOUT=DIR -DVERSION=V -DEPOCH=SECONDS
-#   -DDEB_PLATFORMS=P,P... -DZIP_PLATFORMS=P,P... -DTARBALL_MEMBERS=F,F...
+#   "-DCOPYRIGHT=LINE" -DDEB_PLATFORMS=P,P... -DZIP_PLATFORMS=P,P...
+#   -DTARBALL_MEMBERS=F,F...
 #   [-DSIGNING_KEY=KEY] [-DMERGE=DIR] -P cmake/dist.cmake
 # The release, made anew in OUT from what the checks of the ci tree TREE
 # tested, no second build:
@@ -45,7 +46,7 @@
 # and group 0, each file time EPOCH, modes that no umask changes, and
 # gzip records no name or time.
 cmake_minimum_required(VERSION 3.25)
-foreach(v SOURCE TREE OUT VERSION EPOCH TARBALL_MEMBERS)
+foreach(v SOURCE TREE OUT VERSION EPOCH COPYRIGHT TARBALL_MEMBERS)
 	if(NOT DEFINED ${v})
 		message(FATAL_ERROR "dist: no ${v} given")
 	endif()
@@ -184,7 +185,8 @@ endif()
 
 string(REPLACE ";" "," artifacts "${artifacts}")
 run(${CMAKE_COMMAND} -DOUT=${OUT} -DNAME=handix -DVERSION=${VERSION} -DEPOCH=${EPOCH}
-	-DCOMMIT=${commit} -DSOURCE_TARBALL=${name}.tar.gz -DARTIFACTS=${artifacts}
+	"-DCOPYRIGHT=${COPYRIGHT}" -DCOMMIT=${commit} -DSOURCE_TARBALL=${name}.tar.gz
+	-DARTIFACTS=${artifacts}
 	-DSBOM=${name}.cdx.json -P ${CMAKE_CURRENT_LIST_DIR}/sbom.cmake)
 
 file(GLOB files RELATIVE ${OUT} ${OUT}/*)

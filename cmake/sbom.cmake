@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: the handix developers
 # SPDX-License-Identifier: ISC
 #
-# cmake -DOUT=DIR -DNAME=handix -DVERSION=1.0.0 -DEPOCH=SECONDS -DCOMMIT=HEX
+# cmake -DOUT=DIR -DNAME=handix -DVERSION=1.0.0 -DEPOCH=SECONDS
+#   "-DCOPYRIGHT=2026 the handix developers" -DCOMMIT=HEX
 #   -DSOURCE_TARBALL=FILE -DARTIFACTS=FILE=PROVENANCE,... -DSBOM=FILE
 #   -P cmake/sbom.cmake
 # Writes DIR/SBOM, the bill of materials of the release folder DIR: a
@@ -10,6 +11,8 @@
 #   NAME, VERSION  the program and its release
 #   EPOCH          the release time, in seconds since 1970 (the document's
 #                  metadata.timestamp, in UTC)
+#   COPYRIGHT      the program's copyright line, as LICENSE states it (its
+#                  holder, without the years, is the supplier)
 #   COMMIT         the git commit that SOURCE_TARBALL, a file of DIR, holds
 #   ARTIFACTS      comma-separated FILE=PROVENANCE pairs: FILE a file of DIR
 #                  built from SOURCE_TARBALL, PROVENANCE the tab-separated
@@ -40,7 +43,7 @@
 # bytes.
 cmake_minimum_required(VERSION 3.25)
 
-foreach(v OUT NAME VERSION EPOCH COMMIT SOURCE_TARBALL ARTIFACTS SBOM)
+foreach(v OUT NAME VERSION EPOCH COPYRIGHT COMMIT SOURCE_TARBALL ARTIFACTS SBOM)
 	if(NOT DEFINED ${v} OR "${${v}}" STREQUAL "")
 		message(FATAL_ERROR "sbom: no ${v} given")
 	endif()
@@ -321,8 +324,9 @@ set(program_ref "pkg:generic/${NAME}@${VERSION}")
 set(b "")
 adds(b type application)
 adds(b bom-ref "${program_ref}")
+string(REGEX REPLACE "^[0-9, -]+ " "" holder "${COPYRIGHT}")
 set(s "")
-adds(s name "the handix developers")
+adds(s name "${holder}")
 object(s "${s}")
 add(b supplier "${s}")
 adds(b name "${NAME}")
@@ -337,7 +341,7 @@ set(l "")
 item(l "${o}")
 array(l "${l}")
 add(b licenses "${l}")
-adds(b copyright "the handix developers")
+adds(b copyright "${COPYRIGHT}")
 adds(b purl "${program_ref}")
 set(c "")
 adds(c uid "${COMMIT}")
