@@ -17,13 +17,12 @@
 #   ARTIFACTS      comma-separated FILE=PROVENANCE pairs: FILE a file of DIR
 #                  built from SOURCE_TARBALL, PROVENANCE the tab-separated
 #                  file of what went into its binary (cmake/notices.cmake
-#                  writes one), lines of two kinds, # lines and empty ones
-#                  skipped:
+#                  writes it), lines of two kinds:
 #     static PACKAGE VERSION SOURCE SOURCE-VERSION COPYRIGHT-FILE FILE,...
-#     tool   PACKAGE VERSION SOURCE SOURCE-VERSION WHAT [PATH]
+#     tool   PACKAGE VERSION SOURCE SOURCE-VERSION WHAT PATH
 # The document:
 #  - metadata.component is the program: NAME, VERSION, licence ISC,
-#    copyright the handix developers, the git commit COMMIT in its
+#    COPYRIGHT, the git commit COMMIT in its
 #    pedigree, SOURCE_TARBALL (with its SHA-256) as its source-distribution;
 #  - components: each file of DIR, of type file, and each Debian package
 #    of a static line, of type library, with its exact Debian version, its
@@ -216,17 +215,15 @@ foreach(pair IN LISTS pairs)
 	endif()
 	string(REPLACE "\n" ";" lines "${text}")
 	foreach(line IN LISTS lines)
-		string(REGEX REPLACE "\r$" "" line "${line}")
-		if(line STREQUAL "" OR line MATCHES "^#")
+		if(line STREQUAL "")
 			continue()
 		endif()
 		string(REPLACE "\t" ";" f "${line}")
 		list(LENGTH f n)
 		list(GET f 0 kind)
-		if(NOT ((kind STREQUAL "static" AND n EQUAL 7)
-				OR (kind STREQUAL "tool" AND (n EQUAL 6 OR n EQUAL 7))))
-			message(FATAL_ERROR "sbom: ${provenance}: \"${line}\" is neither a static line "
-				"of 7 tab-separated fields nor a tool line of 6 or 7")
+		if(NOT (kind STREQUAL "static" OR kind STREQUAL "tool") OR NOT n EQUAL 7)
+			message(FATAL_ERROR "sbom: ${provenance}: \"${line}\" is no static or tool line "
+				"of 7 tab-separated fields")
 		endif()
 		list(GET f 1 package)
 		list(GET f 2 version)
