@@ -27,7 +27,13 @@ string(MD5 key "${root}")
 set(record "${HANDIX_RECORDS}/handix-install-${key}.txt")
 
 if(NOT HANDIX_INSTALL_STEP STREQUAL "begin")
-	set(entries ${HANDIX_CARRIED} ${CMAKE_INSTALL_MANIFEST_FILES})
+	# CMake lists the files it installed without DESTDIR; they are where
+	# file(INSTALL) put them, under it.
+	set(entries ${HANDIX_CARRIED})
+	foreach(f IN LISTS CMAKE_INSTALL_MANIFEST_FILES)
+		get_filename_component(f "$ENV{DESTDIR}${f}" ABSOLUTE)
+		list(APPEND entries "${f}")
+	endforeach()
 	list(REMOVE_DUPLICATES entries)
 	list(JOIN entries "\n" lines)
 	if(root STREQUAL "")

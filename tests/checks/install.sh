@@ -133,6 +133,30 @@ cmake --build "$build" --target uninstall >/dev/null || fail "the uninstall fail
 [ "$(cat "$prefix/bin/mine" 2>/dev/null)" = mine ] || fail "uninstall removed bin/mine, which it never installed"
 [ ! -e "$prefix/bin/handix" ] || fail "uninstall left bin/handix behind"
 echo "install: $name: uninstall keeps it"
+
+# A staged install (DESTDIR) is recorded where its files are, under
+# DESTDIR: its uninstall removes them there, and leaves whole the same
+# files that another install put into the prefix itself.
+name="staged install (DESTDIR) beside another install of its prefix"
+top="$scratch/staged"
+prefix="$top/usr [local]"
+dest="$top/dest dir"
+mkdir -p "$dest" "$prefix"
+before_dest=$(state "$dest")
+DESTDIR=$dest cmake --install "$build" --prefix "$prefix" --strip >/dev/null ||
+	fail "the install with DESTDIR failed"
+got=$(files "$dest$prefix")
+[ "$got" = "$want" ] || fail "staged in DESTDIR: $(joined <<<"$got"), not $(joined <<<"$want")"
+outside=$(cat "$build"/handix-install-*.txt | sed '1d' | { grep -vF -- "$dest/" || true; } | joined)
+[ -z "$outside" ] || fail "its record names paths outside DESTDIR: $outside"
+cp -a "$dest$prefix/." "$prefix/"
+before=$(state "$prefix")
+cmake --build "$build" --target uninstall >/dev/null || fail "the uninstall failed"
+[ "$(state "$dest")" = "$before_dest" ] ||
+	fail "uninstall did not remove what it staged in DESTDIR: $(cd "$dest" && find . -type f | joined)"
+[ "$(state "$prefix")" = "$before" ] ||
+	fail "uninstall removed files of another install from the prefix itself"
+echo "install: $name: uninstall removes the staged files, and only those"
 exit 0
 fi
 [ "$mode" = root-and-nobody ] || exit 0
