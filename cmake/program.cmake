@@ -38,6 +38,11 @@ check_linker_flag(C "-Wl,--error-handling-script=${HANDIX_GUARD}" HANDIX_HAVE_GU
 set(HANDIX_HARDENING -fstack-protector-strong)
 if(HANDIX_LIBC STREQUAL "musl")
 	list(APPEND HANDIX_MUSL_LINK -Wl,-z,norelro)
+	# The link spec of musl-gcc.specs replaces GCC's, which asks the
+	# linker for a GNU build ID: the note that ties the binary to its
+	# debug file, a crash report and a package's -dbgsym. It is a hash of
+	# the binary's bytes, so the same sources still link the same bytes.
+	list(APPEND HANDIX_MUSL_LINK -Wl,--build-id)
 endif()
 # A Windows exe (cmake/windows/) has no segments: what its loader applies
 # is in the PE header. Relocation to a random base, a 64-bit one where the
