@@ -225,6 +225,8 @@ TEST(Utf8, EncodesUtf16AsLinuxPassesTheSameText)
 	} cases[] = {
 	    {{}, ""},
 	    {{L'1', L'0', L'H'}, "10H"},
+	    // The least unit, which is no terminator.
+	    {{0x01, L'H'}, "\x01H"},
 	    {{0x7F, 0x80}, "\x7f\xc2\x80"},
 	    {{0xE9, L'H'}, "\xc3\xa9H"},
 	    {{0x7FF, 0x800}, "\xdf\xbf\xe0\xa0\x80"},
@@ -233,12 +235,19 @@ TEST(Utf8, EncodesUtf16AsLinuxPassesTheSameText)
 	    {{L'1', L'0', 0x2665}, "10\xe2\x99\xa5"},
 	    {{0x3000, L'K', L'S'}, "\xe3\x80\x80KS"},
 	    {{0xFFFF}, "\xef\xbf\xbf"},
+	    // Each side of the surrogates: the last and the first unit that
+	    // is a character of three bytes.
+	    {{0xD7FF, 0xE000}, "\xed\x9f\xbf\xee\x80\x80"},
+	    // U+10000, the first character of four bytes, from the lowest pair.
+	    {{0xD800, 0xDC00}, "\xf0\x90\x80\x80"},
 	    // U+1F0A1, the ace of spades, and U+10FFFF, the last character.
 	    {{0xD83C, 0xDCA1}, "\xf0\x9f\x82\xa1"},
 	    {{0xDBFF, 0xDFFF}, "\xf4\x8f\xbf\xbf"},
 	    // A lone surrogate, high or low, at the end or before another unit.
 	    {{L'A', 0xD83C}, "A\xef\xbf\xbd"},
 	    {{0xD83C, L'S'}, "\xef\xbf\xbdS"},
+	    {{0xD800, L'H'}, "\xef\xbf\xbdH"},
+	    {{L'H', 0xDBFF}, "H\xef\xbf\xbd"},
 	    {{0xDCA1, L'S'}, "\xef\xbf\xbdS"},
 	    {{0xDCA1, 0xD83C}, "\xef\xbf\xbd\xef\xbf\xbd"},
 	    // Two low surrogates are no pair either, whichever way round.
@@ -275,6 +284,11 @@ TEST(Utf8Argv, ConvertsEachArgumentAndEndsInNull)
 	for (int i = 0; i < 3; i++)
 		pk_strdel(&av[i]);
 	std::free(static_cast<void *>(av));
+	char **one = pk_utf8_argv(1, wargv);
+	EXPECT_STREQ(one[0], "handix.exe");
+	EXPECT_EQ(one[1], nullptr);
+	pk_strdel(&one[0]);
+	std::free(static_cast<void *>(one));
 	char **none = pk_utf8_argv(0, wargv);
 	EXPECT_EQ(none[0], nullptr);
 	std::free(static_cast<void *>(none));
