@@ -1,11 +1,13 @@
 # SPDX-FileCopyrightText: the handix developers
 # SPDX-License-Identifier: ISC
 
-# Install rules, the uninstall target and the Debian package. The same
-# sources pack the same bytes, with or without git: file times come from
-# SOURCE_DATE_EPOCH, which is the time of the changelog's newest entry
-# unless the environment sets it; gzip records no name or time; the binary
-# is stripped; no mode follows the umask.
+# Install rules, the uninstall target, and the release files of a tree:
+# on Linux the Debian package (CPack's DEB) and the tarball (the tarball
+# target), on Windows the zip (CPack's ZIP). The same sources pack the
+# same bytes, with or without git: file times come from SOURCE_DATE_EPOCH,
+# which is the time of the changelog's newest entry unless the environment
+# sets it; gzip records no name or time; the binary is stripped; no mode
+# follows the umask.
 include(GNUInstallDirs)
 
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
@@ -54,9 +56,19 @@ else()
 	set(HANDIX_LINKED "")
 	configure_file(pkg/copyright.in copyright @ONLY)
 	configure_file(pkg/lintian-overrides lintian-overrides COPYONLY)
+	file(WRITE ${PROJECT_BINARY_DIR}/NOTICES "handix holds code of other packages, linked "
+		"into it, which this build, made without dpkg-query, cannot name.\n")
 endif()
-# The manual page takes its date and version from the changelog.
+# The manual page takes its date and version from the changelog, and the
+# address-space limits it states from their home.
+include(cmake/limits.cmake)
 configure_file(man/handix.1 handix.1 @ONLY)
+include(cmake/members.cmake)
+if(WIN32)
+	include(cmake/windows/zip.cmake)
+	return()
+endif()
+
 set(gz ${PROJECT_BINARY_DIR}/handix.1.gz ${PROJECT_BINARY_DIR}/changelog.gz)
 add_custom_command(OUTPUT ${gz}
 	COMMAND gzip -9 -n -c handix.1 > handix.1.gz
@@ -78,7 +90,7 @@ install(SCRIPT cmake/install-dirs.cmake)
 install(TARGETS handix RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_BINARY_DIR}/handix.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_BINARY_DIR}/copyright ${PROJECT_BINARY_DIR}/changelog.gz
-	DESTINATION ${CMAKE_INSTALL_DOCDIR})
+	${PROJECT_BINARY_DIR}/NOTICES DESTINATION ${CMAKE_INSTALL_DOCDIR})
 # The lintian overrides mean something only inside the Debian package;
 # cmake/notices.cmake adds those of the notices.
 install(FILES ${PROJECT_BINARY_DIR}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
@@ -93,6 +105,40 @@ add_custom_target(uninstall
 	COMMENT "Removing what the installs from this folder added, in every prefix"
 	VERBATIM)
 
+# The machine, as Debian names it: a cross build's toolchain file names
+# it, a native one is the host's, as dpkg says (uname's name without dpkg).
+set(HANDIX_ARCH "${HANDIX_DEB_ARCH}")
+if(NOT HANDIX_ARCH)
+	execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE HANDIX_ARCH
+		OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+endif()
+if(NOT HANDIX_ARCH)
+	set(HANDIX_ARCH ${CMAKE_SYSTEM_PROCESSOR})
+endif()
+
+# The Linux tarball, for any Linux: the files of an install, stripped, and
+# nothing else, in name order. CPack's archives hold an entry for each
+# folder too, and a tar -x into a prefix that has those folders already
+# would give them the archive's modes and times; tar with the
+# reproducible-builds flags writes the files alone.
+set(HANDIX_TARBALL ${PROJECT_BINARY_DIR}/handix-${PROJECT_VERSION}-linux-${HANDIX_ARCH}.tar.gz)
+set(stage ${PROJECT_BINARY_DIR}/tarball)
+add_custom_command(OUTPUT ${HANDIX_TARBALL}
+	COMMAND ${CMAKE_COMMAND} -E rm -rf ${stage}
+	COMMAND ${CMAKE_COMMAND} -E env --unset=DESTDIR ${CMAKE_COMMAND} --install ${PROJECT_BINARY_DIR}
+		--prefix ${stage} --component Unspecified --strip
+	COMMAND sh -c [=[cd "$1" && find . -type f -printf '%P\n' | LC_ALL=C sort | tar --no-recursion --format=gnu --mtime=@$2 --owner=0 --group=0 --numeric-owner --mode=u+w,go-w,a+rX -T - -cf - | gzip -9 -n >"$3"]=]
+		sh ${stage} ${HANDIX_EPOCH} ${HANDIX_TARBALL}
+	DEPENDS handix ${gz} ${notices}
+	COMMENT "Making the tarball ${HANDIX_TARBALL}"
+	VERBATIM)
+# A tree that tests it makes it with the program.
+set(all "")
+if(BUILD_TESTING)
+	set(all ALL)
+endif()
+add_custom_target(tarball ${all} DEPENDS ${HANDIX_TARBALL})
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME handix)
 set(CPACK_PACKAGE_CONTACT "${HANDIX_MAINTAINER}")
@@ -104,11 +150,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
-# A cross build names its machine (cmake/arch/); a native one is the
-# host's, from dpkg.
-if(HANDIX_DEB_ARCH)
-	set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${HANDIX_DEB_ARCH})
-endif()
+set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${HANDIX_ARCH})
 # One package of the default component and the Debian-only one.
 set(CPACK_INSTALL_CMAKE_PROJECTS
 	"${PROJECT_BINARY_DIR};handix;Unspecified;/"

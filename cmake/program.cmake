@@ -64,9 +64,6 @@ if(WIN32)
 	# which is at most INT_MAX.
 	set_source_files_properties(${PROJECT_SOURCE_DIR}/text/pk_printstr.cpp
 		${PROJECT_SOURCE_DIR}/text/pk_printerr.cpp PROPERTIES COMPILE_OPTIONS -Wno-conversion)
-	# The zip takes the manual page and the time that cmake/package.cmake
-	# sets up, so it is defined once this folder is read.
-	cmake_language(DEFER CALL include ${PROJECT_SOURCE_DIR}/cmake/windows/zip.cmake)
 endif()
 
 # The routines come from a static library, so that those the program never

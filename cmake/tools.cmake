@@ -76,24 +76,23 @@ function(handix_require_compilers)
 	handix_stop_if_missing()
 endfunction()
 
-# handix_check(NAME LABELS COMMAND...): a test of the labels LABELS (a list).
-# Its output is kept in check-output/NAME.log too, where its twin reads it;
-# HANDIX_RUN_BOUNDED names the tool that runs a program as the suites do
-# (tests/checks/bounded.sh).
+# handix_check(NAME LABELS COMMAND...): the test NAME of the labels LABELS
+# (a list), run in the source folder. CTest ends it, and fails it, where
+# it has not ended in HANDIX_CHECK_TIMEOUT seconds, unless its caller sets
+# a TIMEOUT of its own.
+set(HANDIX_CHECK_TIMEOUT 300)
 function(handix_check name labels)
-	add_test(NAME ${name} COMMAND sh ${PROJECT_SOURCE_DIR}/tests/checks/kept.sh
-		${PROJECT_BINARY_DIR}/check-output/${name}.log ${ARGN}
-		WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-	set_tests_properties(${name} PROPERTIES LABELS "${labels}"
-		ENVIRONMENT_MODIFICATION "HANDIX_RUN_BOUNDED=set:$<TARGET_FILE:run_bounded>")
+	add_test(NAME ${name} COMMAND ${ARGN} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+	set_tests_properties(${name} PROPERTIES LABELS "${labels}" TIMEOUT ${HANDIX_CHECK_TIMEOUT})
 endfunction()
 
-# handix_twin(NAME LABELS MESSAGE [OF CHECK] COMMAND...): the test
-# NAME:twin, which passes only where COMMAND fails and says MESSAGE (an
-# extended regex), and where the output of a passed run of the check
-# CHECK (NAME where none is given) never says it. The check runs first,
-# as the twin's fixture; configure stops where this tree registers no
-# such check.
+# handix_twin(NAME LABELS MESSAGE [OF CHECK] COMMAND...): the test NAME:twin,
+# the negative twin of the check CHECK (NAME where none is given, which
+# this folder registers before it): COMMAND, the check fed a known-bad
+# input, passes only where a line of its output says MESSAGE (a regular
+# expression of one line: "." never matches a line feed there), and CHECK
+# fails wherever a line of its output says it, so that the message tells
+# what only the fault makes the check say.
 function(handix_twin name labels message)
 	set(check ${name})
 	set(command ${ARGN})
@@ -101,28 +100,17 @@ function(handix_twin name labels message)
 	if(first STREQUAL "OF")
 		list(POP_FRONT command first check)
 	endif()
-	handix_check(${name}:twin "${labels};twin" bash ${PROJECT_SOURCE_DIR}/tests/checks/twin.sh
-		--success ${PROJECT_BINARY_DIR}/check-output/${check}.log "${message}" ${command})
-	set_property(DIRECTORY APPEND PROPERTY HANDIX_TWINS "${name}:twin=${check}")
-	get_property(deferred DIRECTORY PROPERTY HANDIX_TWINS_DEFERRED)
-	if(NOT deferred)
-		set_property(DIRECTORY PROPERTY HANDIX_TWINS_DEFERRED ON)
-		cmake_language(DEFER CALL handix_twins_follow_checks)
+	if(NOT TEST ${check})
+		message(FATAL_ERROR "handix: the twin ${name}:twin names the check ${check}, which this folder does not register before it")
 	endif()
-endfunction()
-
-# At the end of the folder, once every check is registered: each twin
-# requires its check, or says at configure that the tree has none.
-function(handix_twins_follow_checks)
-	get_property(twins DIRECTORY PROPERTY HANDIX_TWINS)
-	foreach(pair ${twins})
-		string(REPLACE "=" ";" pair "${pair}")
-		list(GET pair 0 twin)
-		list(GET pair 1 check)
-		if(NOT TEST ${check})
-			message(FATAL_ERROR "handix: the twin ${twin} names the check ${check}, which this tree does not register")
-		endif()
-		set_property(TEST ${check} APPEND PROPERTY FIXTURES_SETUP "check:${check}")
-		set_property(TEST ${twin} APPEND PROPERTY FIXTURES_REQUIRED "check:${check}")
-	endforeach()
+	# CTest's ^ and $ are the ends of the whole output, and its "." matches
+	# a line feed too.
+	string(REGEX REPLACE "^\\^" "" line "${message}")
+	string(REGEX REPLACE "\\$$" "(\n|$)" line "${line}")
+	string(REPLACE "." "[^\n]" line "${line}")
+	string(REPLACE "\\[^\n]" "\\." line "${line}")
+	set(line "(^|\n)${line}")
+	handix_check(${name}:twin "${labels};twin" ${command})
+	set_tests_properties(${name}:twin PROPERTIES PASS_REGULAR_EXPRESSION "${line}")
+	set_property(TEST ${check} APPEND PROPERTY FAIL_REGULAR_EXPRESSION "${line}")
 endfunction()

@@ -68,25 +68,20 @@ right_aligned(const std::string &card)
 }
 
 // The least address space from which every run gives its verdict or the
-// memory line, with 640 KiB of arguments: 1 MiB for the static musl
-// binary. A glibc build needs more before main: glibc's own start-up
-// allocates, and where that fails a static glibc build ends by SIGSEGV in
-// glibc, a dynamic one with the loader's message and status 127.
-#if defined(HANDIX_MUSL_PROGRAM)
-constexpr rlim_t floor_of_build = 1 << 20;
-#elif defined(HANDIX_STATIC_PROGRAM)
-constexpr rlim_t floor_of_build = 2 << 20;
-#else
-constexpr rlim_t floor_of_build = 4 << 20;
-#endif
+// memory line, with 640 KiB of arguments, for this kind of build, and the
+// limit under which it cannot even start, as the manual states them
+// (cmake/limits.cmake): a glibc build needs more before main, for glibc's
+// own start-up allocates, and where that fails a static glibc build ends
+// by SIGSEGV in glibc, a dynamic one with the loader's message and status
+// 127.
+constexpr rlim_t floor_of_build = rlim_t{HANDIX_FLOOR_MIB} << 20;
+constexpr rlim_t no_start = rlim_t{HANDIX_NO_START_KIB} << 10;
 
 // From the floor of this kind of build to 5 MiB above it, every run that
 // starts gives its verdict or the one memory line with status 1: never a
 // crash, a partial line or a message of another kind.
 TEST(Limits, EveryRunGivesItsVerdictOrTheMemoryLine)
 {
-	if (windows_program())
-		GTEST_SKIP() << "Windows has no setrlimit: a limit set here binds wine";
 	const std::vector<std::vector<std::string>> hands = {
 	    {"10H", "JH", "QH", "KH", "AH"},
 	    {"2H", "X\nH", "0H", "3D", "4C"},
@@ -120,15 +115,13 @@ TEST(Limits, EveryRunGivesItsVerdictOrTheMemoryLine)
 	}
 }
 
-// Under 64 KiB the kernel cannot give any build the pages it starts with:
-// the run ends by SIGSEGV before the program writes a byte.
-TEST(Limits, BelowTheFloorTheRunEndsBySigsegvWithNothingWritten)
+// Under that limit the kernel cannot give the program the pages it starts
+// with: the run ends by SIGSEGV before the program writes a byte.
+TEST(Limits, BelowTheLeastTheRunEndsBySigsegvWithNothingWritten)
 {
-	if (windows_program())
-		GTEST_SKIP() << "Windows has no setrlimit: a limit set here binds wine";
 	Outcome o;
-	ASSERT_TRUE(run_limited(64 << 10, {"10H", "JH", "QH", "KH", "AH"}, o))
-	    << "the kernel refused to start the program under 64 KiB";
+	ASSERT_TRUE(run_limited(no_start, {"10H", "JH", "QH", "KH", "AH"}, o))
+	    << "the kernel refused to start the program under " << no_start << " bytes";
 	EXPECT_EQ(o, (Outcome{"", "", 128 + SIGSEGV}));
 }
 

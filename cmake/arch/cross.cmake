@@ -1,12 +1,10 @@
 # SPDX-FileCopyrightText: the handix developers
 # SPDX-License-Identifier: ISC
 
-# Shared by the toolchain files of cmake/arch/. Each ARCH.cmake holds the
-# facts of one Debian architecture, one set() a line, and then includes
-# this file; cmake/platforms.cmake reads the same lines for the checks
-# and .ci/:
+# Shared by the toolchain files of cmake/arch/. Each ARCH.cmake is the one
+# home of the facts that build one Debian architecture, and then includes
+# this file:
 #   HANDIX_DEB_ARCH         Debian's name of the architecture
-#   HANDIX_DESCRIPTION      the machine in a few words
 #   HANDIX_GNU_TRIPLE       the cross compilers' prefix
 #   HANDIX_COMPILER_PACKAGE the Debian package of those compilers, g++-TRIPLE
 #                           with dashes for underscores (on a machine of
@@ -14,24 +12,14 @@
 #   CMAKE_SYSTEM_PROCESSOR  the processor, as uname -m names it
 #   HANDIX_QEMU             the qemu-user emulator that runs its binaries on
 #                           a machine of another kind
-#   HANDIX_EMULATOR_PACKAGE optional: the Debian package of that emulator,
-#                           where it is not the default below
-#   HANDIX_FILE_MACHINE     the machine as file(1) names it in its binaries;
-#                           where the file(1) of its releases word it
-#                           otherwise, each wording, | between them
 #   HANDIX_NATIVE_ON        optional: host processors whose kernel may run
 #                           its binaries itself (x86_64 runs i686 ones)
-#   HANDIX_DEBIAN           the Debian releases that ship its musl-dev, by
-#                           VERSION_ID of /etc/os-release ("12 13")
-# The build is the static musl binary for that machine, from musl-dev:ARCH
-# (cmake/musl.cmake).
+# What a user reads of each (the machine in words, what file(1) says of
+# its binaries, the Debian releases that ship what builds it) is its row
+# in HACKING.md's table of the other machines, which the platform's own
+# tree checks (cmake/platform.cmake). The build is the static musl binary
+# for that machine, from musl-dev:ARCH (cmake/musl.cmake).
 set(CMAKE_SYSTEM_NAME Linux)
-# The facts a toolchain file may leave out, as one set() a line, which
-# cmake/platforms.cmake reads too.
-set(HANDIX_DEFAULT_EMULATOR_PACKAGE qemu-user-static)
-if(NOT HANDIX_EMULATOR_PACKAGE)
-	set(HANDIX_EMULATOR_PACKAGE ${HANDIX_DEFAULT_EMULATOR_PACKAGE})
-endif()
 include(${CMAKE_CURRENT_LIST_DIR}/../cross-tools.cmake)
 handix_host_compiler(package ${HANDIX_COMPILER_PACKAGE} ${CMAKE_SYSTEM_PROCESSOR}
 	${CMAKE_HOST_SYSTEM_PROCESSOR})
@@ -40,12 +28,17 @@ handix_musl(${HANDIX_GNU_TRIPLE} ${HANDIX_DEB_ARCH})
 handix_cross_compilers(${HANDIX_DEB_ARCH} ${package} ${HANDIX_GNU_TRIPLE})
 
 # CMake's own emulator variable, empty where this machine runs the
-# binaries itself, for whatever runs them from this tree; the checks of
-# the host tree ask handix_emulator the same question.
+# binaries itself, for whatever runs them from this tree.
 handix_emulator(emulator ${HANDIX_QEMU} ${HANDIX_GNU_TRIPLE} ${CMAKE_SYSTEM_PROCESSOR}
 	${HANDIX_NATIVE_ON})
 if(emulator)
 	set(CMAKE_CROSSCOMPILING_EMULATOR ${emulator})
+endif()
+# Whether the binaries run here at all, which the tree's tests need.
+if(emulator STREQUAL "" OR emulator)
+	set(HANDIX_RUNS_HERE ON CACHE INTERNAL "Whether the binaries of the build run here")
+else()
+	set(HANDIX_RUNS_HERE OFF CACHE INTERNAL "Whether the binaries of the build run here")
 endif()
 # Said once a configure: the toolchain file is read more than once.
 get_property(said GLOBAL PROPERTY HANDIX_EMULATOR_SAID)
@@ -58,7 +51,7 @@ if(NOT said)
 		message(STATUS "handix: the ${HANDIX_DEB_ARCH} binaries run here under ${emulator}")
 	else()
 		message(STATUS "handix: ${HANDIX_QEMU} not found, so the ${HANDIX_DEB_ARCH} "
-			"binaries build but cannot run here: apt-get install ${HANDIX_EMULATOR_PACKAGE}")
+			"binaries build but cannot run here: apt-get install qemu-user-static")
 	endif()
 endif()
 

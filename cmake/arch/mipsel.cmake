@@ -5,11 +5,8 @@
 # musl-dev:mipsel; another machine runs its binaries under
 # qemu-mipsel-static.
 set(HANDIX_DEB_ARCH mipsel)
-set(HANDIX_DESCRIPTION "32-bit MIPS, little-endian")
 set(HANDIX_GNU_TRIPLE mipsel-linux-gnu)
 set(HANDIX_COMPILER_PACKAGE g++-mipsel-linux-gnu)
 set(CMAKE_SYSTEM_PROCESSOR mips)
 set(HANDIX_QEMU qemu-mipsel-static)
-set(HANDIX_FILE_MACHINE "MIPS, MIPS32")
-set(HANDIX_DEBIAN "12")
 include(${CMAKE_CURRENT_LIST_DIR}/cross.cmake)

@@ -5,11 +5,8 @@
 # Debian 13 on); another machine runs its binaries under
 # qemu-riscv64-static.
 set(HANDIX_DEB_ARCH riscv64)
-set(HANDIX_DESCRIPTION "64-bit RISC-V")
 set(HANDIX_GNU_TRIPLE riscv64-linux-gnu)
 set(HANDIX_COMPILER_PACKAGE g++-riscv64-linux-gnu)
 set(CMAKE_SYSTEM_PROCESSOR riscv64)
 set(HANDIX_QEMU qemu-riscv64-static)
-set(HANDIX_FILE_MACHINE "UCB RISC-V")
-set(HANDIX_DEBIAN "13")
 include(${CMAKE_CURRENT_LIST_DIR}/cross.cmake)

@@ -4,13 +4,10 @@
 # 32-bit Windows on x86 (i686): Debian's mingw-w64 compilers; the program
 # runs here under wine's 32-bit loader, from wine32:i386.
 set(HANDIX_WINDOWS win32)
-set(HANDIX_DESCRIPTION "32-bit Windows, x86")
 set(HANDIX_MINGW_TRIPLE i686-w64-mingw32)
 set(HANDIX_COMPILER_PACKAGE g++-mingw-w64-i686-win32)
 set(CMAKE_SYSTEM_PROCESSOR i686)
 set(HANDIX_WINE_LOADER wine)
-set(HANDIX_FILE_MACHINE "PE32 executable (console) Intel 80386|PE32 executable for MS Windows 4.00 (console), Intel i386")
 set(HANDIX_HIGH_ENTROPY_VA OFF)
 set(HANDIX_SYMBOL_PREFIX _)
-set(HANDIX_DEBIAN "12 13")
 include(${CMAKE_CURRENT_LIST_DIR}/windows.cmake)

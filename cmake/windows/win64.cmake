@@ -4,13 +4,10 @@
 # 64-bit Windows on x86-64: Debian's mingw-w64 compilers; the program runs
 # here under wine64.
 set(HANDIX_WINDOWS win64)
-set(HANDIX_DESCRIPTION "64-bit Windows, x86-64")
 set(HANDIX_MINGW_TRIPLE x86_64-w64-mingw32)
 set(HANDIX_COMPILER_PACKAGE g++-mingw-w64-x86-64-win32)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(HANDIX_WINE_LOADER wine64)
-set(HANDIX_FILE_MACHINE "PE32+ executable (console) x86-64|PE32+ executable for MS Windows 5.02 (console), x86-64")
 set(HANDIX_HIGH_ENTROPY_VA ON)
 set(HANDIX_SYMBOL_PREFIX "")
-set(HANDIX_DEBIAN "12 13")
 include(${CMAKE_CURRENT_LIST_DIR}/windows.cmake)

@@ -1,22 +1,19 @@
 # SPDX-FileCopyrightText: the handix developers
 # SPDX-License-Identifier: ISC
 
-# Shared by the toolchain files of cmake/windows/. Each holds the facts of
-# one Windows build, one set() a line, and then includes this file;
-# cmake/platforms.cmake reads the same lines for the checks and .ci/:
+# Shared by the toolchain files of cmake/windows/. Each is the one home of
+# the facts that build one Windows exe, and then includes this file:
 #   HANDIX_WINDOWS          the build's name, as the zip names it
-#   HANDIX_DESCRIPTION      the system and machine in a few words
 #   HANDIX_MINGW_TRIPLE     the cross compilers' prefix
 #   HANDIX_COMPILER_PACKAGE the Debian package of those compilers
 #   CMAKE_SYSTEM_PROCESSOR  the processor
 #   HANDIX_WINE_LOADER      wine's loader of its exe (cmake/windows/wine.cmake)
-#   HANDIX_FILE_MACHINE     the exe as file(1) names it, each release's
-#                           wording, | between them
 #   HANDIX_HIGH_ENTROPY_VA  whether the image can take a 64-bit random base
 #   HANDIX_SYMBOL_PREFIX    what the C symbols of the machine begin with
-#   HANDIX_DEBIAN           the Debian releases that ship those packages
-# The build is a static exe against the system's msvcrt.dll, with no C++
-# runtime (cmake/program.cmake), and a zip of it (cmake/windows/zip.cmake).
+# What a user reads of each is its row in HACKING.md's table of the other
+# machines, which its own tree checks (cmake/platform.cmake). The build is
+# a static exe against the system's msvcrt.dll, with no C++ runtime
+# (cmake/program.cmake), and a zip of it (cmake/windows/zip.cmake).
 set(CMAKE_SYSTEM_NAME Windows)
 include(${CMAKE_CURRENT_LIST_DIR}/../cross-tools.cmake)
 # The win32 compilers use the system's threads, not winpthreads, which a
@@ -35,6 +32,9 @@ find_program(HANDIX_WINE_LOADER_PATH ${HANDIX_WINE_LOADER} PATHS ${HANDIX_WINE_L
 	NO_DEFAULT_PATH)
 if(HANDIX_WINE AND HANDIX_WINE_LOADER_PATH)
 	set(CMAKE_CROSSCOMPILING_EMULATOR ${HANDIX_WINE})
+	set(HANDIX_RUNS_HERE ON CACHE INTERNAL "Whether the binaries of the build run here")
+else()
+	set(HANDIX_RUNS_HERE OFF CACHE INTERNAL "Whether the binaries of the build run here")
 endif()
 # Said once a configure: the toolchain file is read more than once.
 get_property(said GLOBAL PROPERTY HANDIX_EMULATOR_SAID)

@@ -35,11 +35,11 @@ grep -qx ".Dd $mandate" <<<"$page" || fail "the manual page's .Dd is not the cha
 times=$(dpkg-deb --fsys-tarfile "$deb" | sh "${0%/*}/tar-times.sh")
 [ "$times" = "$epoch" ] || fail "file times are not $epoch (the changelog's date or SOURCE_DATE_EPOCH): $(echo $times)"
 
-. "${0%/*}/bounded.sh"
 # run HAND: what the packaged program writes for HAND, on either stream.
 run() {
-	bounded 60 "$work/out" "$work/err" ${emulator:+"$emulator"} "$work/x/usr/bin/handix" "$@"
-	cat "$work/out" "$work/err" >"$work/both"
+	local status=0
+	timeout 60 ${emulator:+"$emulator"} "$work/x/usr/bin/handix" "$@" >"$work/both" 2>&1 || status=$?
+	[ "$status" != 124 ] || fail "the packaged program did not end in 60 s on $*"
 }
 # shellcheck disable=SC2086
 run $hand

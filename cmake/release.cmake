@@ -1,0 +1,2 @@
+# SPDX-FileCopyrightText: the handix developers
+# SPDX-License-Identifier: ISC
