@@ -502,17 +502,17 @@ handix_check(dist:notices dist ${notices} ${dist_notices})
 # licence as REUSE reads them.
 handix_check(dist:reuse dist bash ${checks}/reuse.sh ${dist}/handix-${PROJECT_VERSION}.tar.gz)
 # The bill of materials, by the validator of the CycloneDX project's own
-# library, which npm installs from the versions of tests/sbom's lock file
+# library, which npm installs from the versions of pkg/sbom's lock file
 # into the tree (dist:validator sets it up for the two).
 handix_require(HANDIX_NODE node nodejs "the bill of materials' check")
 handix_require(HANDIX_NPM npm npm "the bill of materials' check")
 set(validator ${PROJECT_BINARY_DIR}/sbom-validator)
 foreach(f package.json package-lock.json .npmrc)
-	configure_file(${PROJECT_SOURCE_DIR}/tests/sbom/${f} ${validator}/${f} COPYONLY)
+	configure_file(${PROJECT_SOURCE_DIR}/pkg/sbom/${f} ${validator}/${f} COPYONLY)
 endforeach()
 handix_check(dist:validator dist sh -c [=[
 	"$0" ci --omit=optional --no-audit --no-fund --prefix "$1" && exit
-	echo "dist:validator: npm ci did not install the validator of tests/sbom/package-lock.json, which needs the npm registry (npm's words above)"
+	echo "dist:validator: npm ci did not install the validator of pkg/sbom/package-lock.json, which needs the npm registry (npm's words above)"
 	exit 1]=] ${HANDIX_NPM} ${validator})
 set_tests_properties(dist:validator PROPERTIES FIXTURES_SETUP sbom-validator)
 set(sbom sh ${checks}/sbom.sh)

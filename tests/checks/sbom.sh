@@ -5,7 +5,7 @@
 # sh tests/checks/sbom.sh BOM
 # sh tests/checks/sbom.sh --without MEMBER BOM
 # BOM is the bill of materials of a release folder, as cmake/sbom.cmake
-# writes it. The first form checks it with tests/sbom/validate.js: valid
+# writes it. The first form checks it with pkg/sbom/validate.js: valid
 # CycloneDX 1.6 by the validator of @cyclonedx/cyclonedx-library (which
 # the test dist:validator installs with npm ci where NODE_PATH names),
 # every reference naming an element, every file of its folder but
@@ -18,7 +18,7 @@
 # metadata.component.name), which must fail: it prints
 #   sbom: BOM (copy without MEMBER): WHAT IS WRONG
 set -u
-here=$(cd "$(dirname "$0")/../sbom" && pwd)
+here=$(cd "$(dirname "$0")/../../pkg/sbom" && pwd)
 without=""
 if [ "${1-}" = --without ] && [ $# -ge 2 ]; then
 	without=$2

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: the handix developers
 // SPDX-License-Identifier: ISC
 //
-// node tests/sbom/validate.js [--files DIR] BOM
+// node pkg/sbom/validate.js [--files DIR] BOM
 // Checks BOM, a CycloneDX 1.6 JSON document: against the CycloneDX 1.6
 // JSON schema, with @cyclonedx/cyclonedx-library's validator (which the
 // test dist:validator installs where NODE_PATH names); then that no two
