@@ -3,7 +3,7 @@
 
 # cmake -DSOURCE=DIR -DTREE=DIR -DOUT=DIR -DVERSION=V -DEPOCH=SECONDS
 #   "-DCOPYRIGHT=LINE" -DDEB_PLATFORMS=P,P... -DZIP_PLATFORMS=P,P...
-#   -DTARBALL_MEMBERS=F,F...
+#   -DTARBALL_MEMBERS=F,F... -DNODE_PATH=DIR
 #   [-DSIGNING_KEY=KEY] [-DMERGE=DIR] -P cmake/dist.cmake
 # The release, made anew in OUT from what the checks of the ci tree TREE
 # tested, no second build:
@@ -28,7 +28,8 @@
 #   of its platforms (MERGE/provenance/P) and the commit (MERGE/commit);
 #   each package, tarball and zip of a platform not built here is taken
 #   from it as it is
-#   handix-V.cdx.json             the bill of materials (cmake/sbom.cmake):
+#   handix-V.cdx.json             the bill of materials (pkg/sbom/make.js,
+#                                 with the node_modules folder DIR):
 #                                 every other file with its SHA-256, the
 #                                 source tarball and git commit each
 #                                 package, tarball and zip is built from,
@@ -46,7 +47,7 @@
 # and group 0, each file time EPOCH, modes that no umask changes, and
 # gzip records no name or time.
 cmake_minimum_required(VERSION 3.25)
-foreach(v SOURCE TREE OUT VERSION EPOCH COPYRIGHT TARBALL_MEMBERS)
+foreach(v SOURCE TREE OUT VERSION EPOCH COPYRIGHT TARBALL_MEMBERS NODE_PATH)
 	if(NOT DEFINED ${v})
 		message(FATAL_ERROR "dist: no ${v} given")
 	endif()
@@ -183,11 +184,10 @@ if(MERGE)
 	endforeach()
 endif()
 
-string(REPLACE ";" "," artifacts "${artifacts}")
-run(${CMAKE_COMMAND} -DOUT=${OUT} -DNAME=handix -DVERSION=${VERSION} -DEPOCH=${EPOCH}
-	"-DCOPYRIGHT=${COPYRIGHT}" -DCOMMIT=${commit} -DSOURCE_TARBALL=${name}.tar.gz
-	-DARTIFACTS=${artifacts}
-	-DSBOM=${name}.cdx.json -P ${CMAKE_CURRENT_LIST_DIR}/sbom.cmake)
+run(${CMAKE_COMMAND} -E env NODE_PATH=${NODE_PATH} LC_ALL=C
+	node ${CMAKE_CURRENT_LIST_DIR}/../pkg/sbom/make.js --name handix --version ${VERSION}
+	--epoch ${EPOCH} --copyright "${COPYRIGHT}" --commit ${commit} --source ${name}.tar.gz
+	--out ${OUT}/${name}.cdx.json ${OUT} ${artifacts})
 
 file(GLOB files RELATIVE ${OUT} ${OUT}/*)
 list(SORT files)
