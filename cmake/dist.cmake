@@ -1,75 +1,32 @@
 # SPDX-FileCopyrightText: the handix developers
 # SPDX-License-Identifier: ISC
 
-# cmake -DSOURCE=DIR -DTREE=DIR -DOUT=DIR -DVERSION=V -DEPOCH=SECONDS
-#   "-DCOPYRIGHT=LINE" -DDEB_PLATFORMS=P,P... -DZIP_PLATFORMS=P,P...
-#   -DTARBALL_MEMBERS=F,F... -DNODE_PATH=DIR
-#   [-DSIGNING_KEY=KEY] [-DMERGE=DIR] -P cmake/dist.cmake
-# The release, made anew in OUT from what the checks of the ci tree TREE
-# tested, no second build:
-#   handix-V.tar.gz               the files git tracks in SOURCE, under
-#                                 handix-V/
-#   handix_V_P.deb                each Linux platform's package, as built in
-#                                 TREE/arch/P
-#   handix-V-linux-P.tar.gz       the same platform for any Linux: under
-#                                 handix-V-linux-P/, the TARBALL_MEMBERS,
-#                                 each made here: bin/handix (the packaged
-#                                 bytes), share/man/man1/handix.1, LICENSE,
-#                                 NOTICES (the notices of the code of other
-#                                 packages in it, cmake/notices.cmake, as
-#                                 TREE/arch/P made them), README.md and
-#                                 changelog
-#   handix-V-P.zip                each Windows build's zip, as built in
-#                                 TREE/windows/P
-#   the files of another Debian release's platforms, where MERGE names
-#   the folder that .ci/release brings them in from a bare root of that
-#   release: the release it made and checked there of the same commit
-#   (MERGE/handix-V, whose SHA256SUMS must pass), the provenance of each
-#   of its platforms (MERGE/provenance/P) and the commit (MERGE/commit);
-#   each package, tarball and zip of a platform not built here is taken
-#   from it as it is
-#   handix-V.cdx.json             the bill of materials (pkg/sbom/make.js,
-#                                 with the node_modules folder DIR):
-#                                 every other file with its SHA-256, the
-#                                 source tarball and git commit each
-#                                 package, tarball and zip is built from,
-#                                 the packages linked into each, and the
-#                                 tools that built it
-#   SHA256SUMS                    of every other file, as sha256sum -c reads
-#                                 it
-#   SHA256SUMS.asc                its detached OpenPGP signature by the key
-#                                 SIGNING_KEY, where one is named (gpg's
-#                                 --local-user); without one the release
-#                                 holds none, and its build says unsigned
-# The same sources make the same bytes: members in a fixed order (the
-# source tarball's by name, a Linux tarball's as TARBALL_MEMBERS lists
-# them, each after its folders, the zip's as its members list), of owner
-# and group 0, each file time EPOCH, modes that no umask changes, and
-# gzip records no name or time.
+# cmake -DSOURCE=DIR -DOUT=DIR -DVERSION=V -DEPOCH=SECONDS "-DCOPYRIGHT=LINE"
+#   -DTREES=TREE,... [-DMERGE=DIR] [-DSIGNING_KEY=KEY] -DNODE=node
+#   -DSBOM_MODULES=DIR -P cmake/dist.cmake
+# The release, made anew in OUT, handix-V/, from what the platforms' trees
+# TREES built and tested, no second build:
+#   handix-V.tar.gz            the source: git archive of the commit that
+#                              SOURCE has checked out
+#   handix_V_P.deb, handix-V-linux-P.tar.gz, handix-V-P.zip
+#                              each tree's release files, as it made them
+#   the release files of each platform that no tree of TREES is, taken
+#   from MERGE, the folder that .ci/release brings from a bare root of
+#   another Debian release (.ci/platforms --out): only once its
+#   SHA256SUMS passes, and it is of the same commit
+#   handix-V.cdx.json          the bill of materials (pkg/sbom/make.js,
+#                              with the CycloneDX library of SBOM_MODULES)
+#   SHA256SUMS                 of every other file, by sha256sum
+#   SHA256SUMS.asc             its signature by the key SIGNING_KEY, by gpg,
+#                              where one is named; without one the release
+#                              holds none, and says it is unsigned
 cmake_minimum_required(VERSION 3.25)
-foreach(v SOURCE TREE OUT VERSION EPOCH COPYRIGHT TARBALL_MEMBERS NODE_PATH)
-	if(NOT DEFINED ${v})
+foreach(v SOURCE OUT VERSION EPOCH COPYRIGHT TREES NODE SBOM_MODULES)
+	if(NOT DEFINED ${v} OR "${${v}}" STREQUAL "")
 		message(FATAL_ERROR "dist: no ${v} given")
 	endif()
 endforeach()
-string(REPLACE "," ";" DEB_PLATFORMS "${DEB_PLATFORMS}")
-string(REPLACE "," ";" ZIP_PLATFORMS "${ZIP_PLATFORMS}")
-string(REPLACE "," ";" TARBALL_MEMBERS "${TARBALL_MEMBERS}")
-# The tarball's entries: each member after the folders on its way, the
-# top folder first.
-set(entries /)
-foreach(m ${TARBALL_MEMBERS})
-	string(REPLACE "/" ";" parts "${m}")
-	list(POP_BACK parts)
-	set(path "")
-	foreach(part ${parts})
-		string(APPEND path "/${part}")
-		if(NOT "${path}/" IN_LIST entries)
-			list(APPEND entries "${path}/")
-		endif()
-	endforeach()
-	list(APPEND entries /${m})
-endforeach()
+string(REPLACE "," ";" TREES "${TREES}")
 
 function(run)
 	execute_process(COMMAND ${ARGN} RESULT_VARIABLE failed)
@@ -79,115 +36,83 @@ function(run)
 	endif()
 endfunction()
 
-# tarball(FILE FOLDER PREFIX COMMAND...): a tar.gz of the paths, relative
-# to FOLDER, that COMMAND writes, each ended by a zero byte; each member's
-# name begins with PREFIX. A symbolic link's target is kept as it is (the
-# S flag): LICENSE points to LICENSES/ISC.txt beside it, under PREFIX too.
-function(tarball file folder prefix)
-	execute_process(
-		COMMAND ${ARGN}
-		COMMAND tar -C ${folder} --no-recursion --null -T - --transform "s|^|${prefix}|S"
-			--sort=name --format=gnu --mtime=@${EPOCH} --owner=0 --group=0 --numeric-owner
-			--mode=u+w,go-w,a+rX -cf -
-		COMMAND gzip -9 -n
-		OUTPUT_FILE ${file} RESULTS_VARIABLE results)
-	if(NOT results MATCHES "^0(;0)*$")
-		message(FATAL_ERROR "dist: ${file} cannot be made")
-	endif()
-endfunction()
+# The source is the commit, so the work tree must be it.
+execute_process(COMMAND git -C ${SOURCE} status --porcelain --untracked-files=no
+	OUTPUT_VARIABLE dirty RESULT_VARIABLE failed)
+if(failed)
+	message(FATAL_ERROR "dist: ${SOURCE} is no git checkout: the source tarball is git archive of "
+		"its commit, so make the release in a git clone of the project (apt-get install git)")
+endif()
+if(NOT dirty STREQUAL "")
+	message(FATAL_ERROR "dist: ${SOURCE} differs from its commit, which the release is of: commit first")
+endif()
+execute_process(COMMAND git -C ${SOURCE} rev-parse HEAD OUTPUT_VARIABLE commit
+	OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
-set(stage ${OUT}.stage)
-file(REMOVE_RECURSE ${stage})
-file(MAKE_DIRECTORY ${stage})
-
-# The source: what git tracks, with the work tree's bytes.
 set(name handix-${VERSION})
-execute_process(COMMAND git -C ${SOURCE} rev-parse --is-inside-work-tree OUTPUT_QUIET
-	ERROR_QUIET RESULT_VARIABLE failed)
-if(failed)
-	message(FATAL_ERROR "dist: ${SOURCE} is no git checkout: the source tarball holds what git "
-		"tracks, so make the release in a git clone of the project (apt-get install git)")
-endif()
-tarball(${OUT}/${name}.tar.gz ${SOURCE} ${name}/ git -C ${SOURCE} ls-files -z)
-execute_process(COMMAND git -C ${SOURCE} rev-parse HEAD OUTPUT_VARIABLE commit
-	OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-# FILE=PROVENANCE of each package, tarball and zip, for the bill of
-# materials.
+run(git -C ${SOURCE} archive --format=tar.gz --prefix=${name}/ -o ${OUT}/${name}.tar.gz HEAD)
+
+# FILE=PROVENANCE of each release file, for the bill of materials, and the
+# platforms made here.
 set(artifacts "")
-
-foreach(p ${DEB_PLATFORMS})
-	set(deb ${TREE}/arch/${p}/handix_${VERSION}_${p}.deb)
-	if(NOT EXISTS ${deb})
-		message(FATAL_ERROR "dist: no ${deb}: the ${p}:build check makes it")
-	endif()
-	file(COPY_FILE ${deb} ${OUT}/handix_${VERSION}_${p}.deb)
-	set(top handix-${VERSION}-linux-${p})
-	list(APPEND artifacts handix_${VERSION}_${p}.deb=${TREE}/arch/${p}/provenance
-		${top}.tar.gz=${TREE}/arch/${p}/provenance)
-	set(x ${stage}/${p}.deb)
-	run(dpkg-deb -x ${deb} ${x})
-	set(t ${stage}/${top})
-	file(MAKE_DIRECTORY ${t}/bin ${t}/share/man/man1)
-	file(COPY_FILE ${x}/usr/bin/handix ${t}/bin/handix)
-	file(CHMOD ${t}/bin/handix FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
-		GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-	execute_process(COMMAND gzip -dc ${x}/usr/share/man/man1/handix.1.gz
-		OUTPUT_FILE ${t}/share/man/man1/handix.1)
-	execute_process(COMMAND gzip -dc ${x}/usr/share/doc/handix/changelog.gz
-		OUTPUT_FILE ${t}/changelog)
-	file(COPY_FILE ${SOURCE}/LICENSE ${t}/LICENSE)
-	file(COPY_FILE ${TREE}/arch/${p}/NOTICES ${t}/NOTICES)
-	file(COPY_FILE ${SOURCE}/README.md ${t}/README.md)
-	foreach(m ${TARBALL_MEMBERS})
-		if(NOT EXISTS ${t}/${m})
-			message(FATAL_ERROR "dist: the tarball's member ${m} is not made")
-		endif()
+set(made "")
+set(patterns handix_${VERSION}_*.deb handix-${VERSION}-linux-*.tar.gz handix-${VERSION}-*.zip)
+foreach(tree ${TREES})
+	set(files "")
+	foreach(p ${patterns})
+		file(GLOB f RELATIVE ${tree} ${tree}/${p})
+		list(APPEND files ${f})
 	endforeach()
-	tarball(${OUT}/${top}.tar.gz ${stage} "" printf "${top}%s\\0" ${entries})
-endforeach()
-
-foreach(p ${ZIP_PLATFORMS})
-	set(zip ${TREE}/windows/${p}/handix-${VERSION}-${p}.zip)
-	if(NOT EXISTS ${zip})
-		message(FATAL_ERROR "dist: no ${zip}: the ${p}:build check makes it")
+	if(files STREQUAL "" OR NOT EXISTS ${tree}/provenance)
+		message(FATAL_ERROR "dist: ${tree} holds no release file and provenance: its platform's "
+			"tree makes them (cmake --build TREE --target all package)")
 	endif()
-	file(COPY_FILE ${zip} ${OUT}/handix-${VERSION}-${p}.zip)
-	list(APPEND artifacts handix-${VERSION}-${p}.zip=${TREE}/windows/${p}/provenance)
+	foreach(f ${files})
+		file(COPY_FILE ${tree}/${f} ${OUT}/${f})
+		list(APPEND artifacts ${f}=${tree}/provenance)
+	endforeach()
+	list(APPEND made ${files})
 endforeach()
-file(REMOVE_RECURSE ${stage})
 
 if(MERGE)
 	file(READ ${MERGE}/commit theirs)
 	string(STRIP "${theirs}" theirs)
 	if(NOT theirs STREQUAL commit)
-		message(FATAL_ERROR "dist: ${MERGE} holds the release of the commit ${theirs}, not of "
-			"this one, ${commit}: .ci/release makes it anew")
+		message(FATAL_ERROR "dist: ${MERGE} holds the release files of the commit ${theirs}, not "
+			"of this one, ${commit}: .ci/release makes them anew")
 	endif()
-	run(${CMAKE_COMMAND} -E chdir ${MERGE}/${name} sha256sum --strict --quiet -c SHA256SUMS)
-	file(GLOB theirs RELATIVE ${MERGE}/${name} ${MERGE}/${name}/handix*)
-	foreach(f ${theirs})
-		if(f MATCHES "^handix_${VERSION}_(.+)\\.deb$|^handix-${VERSION}-linux-(.+)\\.tar\\.gz$")
-			set(p ${CMAKE_MATCH_1}${CMAKE_MATCH_2})
-			set(ours ${DEB_PLATFORMS})
-		elseif(f MATCHES "^handix-${VERSION}-(.+)\\.zip$")
-			set(p ${CMAKE_MATCH_1})
-			set(ours ${ZIP_PLATFORMS})
-		else()
-			continue()
-		endif()
-		if(NOT p IN_LIST ours)
-			file(COPY_FILE ${MERGE}/${name}/${f} ${OUT}/${f})
-			list(APPEND artifacts ${f}=${MERGE}/provenance/${p})
+	execute_process(COMMAND sha256sum --strict --quiet -c SHA256SUMS WORKING_DIRECTORY ${MERGE}
+		RESULT_VARIABLE failed)
+	if(failed)
+		message(FATAL_ERROR "dist: ${MERGE}: sha256sum -c SHA256SUMS fails, so none of its files is taken")
+	endif()
+	file(STRINGS ${MERGE}/SHA256SUMS listed)
+	foreach(line ${listed})
+		string(REGEX REPLACE "^[0-9a-f]+  " "" f "${line}")
+		if(f MATCHES "^handix_${VERSION}_(.+)\\.deb$|^handix-${VERSION}-linux-(.+)\\.tar\\.gz$|^handix-${VERSION}-(.+)\\.zip$")
+			set(p ${CMAKE_MATCH_1}${CMAKE_MATCH_2}${CMAKE_MATCH_3})
+			set(ours "")
+			foreach(m ${made})
+				if(m MATCHES "_${p}\\.deb$|-${p}\\.tar\\.gz$|-${p}\\.zip$")
+					set(ours ${m})
+				endif()
+			endforeach()
+			if(ours STREQUAL "")
+				file(COPY_FILE ${MERGE}/${f} ${OUT}/${f})
+				list(APPEND artifacts ${f}=${MERGE}/provenance/${p})
+			endif()
 		endif()
 	endforeach()
 endif()
 
-run(${CMAKE_COMMAND} -E env NODE_PATH=${NODE_PATH} LC_ALL=C
-	node ${CMAKE_CURRENT_LIST_DIR}/../pkg/sbom/make.js --name handix --version ${VERSION}
-	--epoch ${EPOCH} --copyright "${COPYRIGHT}" --commit ${commit} --source ${name}.tar.gz
-	--out ${OUT}/${name}.cdx.json ${OUT} ${artifacts})
+string(REPLACE ";" " " artifacts "${artifacts}")
+separate_arguments(artifacts UNIX_COMMAND "${artifacts}")
+# The library sorts with the locale's collation: C's is the one order.
+run(${CMAKE_COMMAND} -E env NODE_PATH=${SBOM_MODULES} LC_ALL=C ${NODE} ${SOURCE}/pkg/sbom/make.js
+	--name handix --version ${VERSION} --epoch ${EPOCH} --copyright ${COPYRIGHT}
+	--commit ${commit} --source ${name}.tar.gz --out ${OUT}/${name}.cdx.json ${OUT} ${artifacts})
 
 file(GLOB files RELATIVE ${OUT} ${OUT}/*)
 list(SORT files)

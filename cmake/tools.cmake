@@ -81,9 +81,14 @@ endfunction()
 # it has not ended in HANDIX_CHECK_TIMEOUT seconds, unless its caller sets
 # a TIMEOUT of its own.
 set(HANDIX_CHECK_TIMEOUT 300)
+# In a coverage tree every test requires the fixture covered, whose
+# cleanup reads the report once they all have run.
 function(handix_check name labels)
 	add_test(NAME ${name} COMMAND ${ARGN} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 	set_tests_properties(${name} PROPERTIES LABELS "${labels}" TIMEOUT ${HANDIX_CHECK_TIMEOUT})
+	if(HANDIX_COVERAGE)
+		set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED covered)
+	endif()
 endfunction()
 
 # handix_twin(NAME LABELS MESSAGE [OF CHECK] COMMAND...): the test NAME:twin,

@@ -12,3 +12,7 @@ set(HANDIX_WINE_PACKAGES "wine wine64 wine32:i386")
 set(HANDIX_WINE_PREPARE "dpkg --add-architecture i386 && apt-get update")
 set(HANDIX_WINE_LOADER_DIR /usr/lib/wine)
 set(HANDIX_WINE_LOADERS wine64 wine)
+# cmake -P cmake/windows/wine.cmake prints the packages, for .ci/deps.
+if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+	execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${HANDIX_WINE_PACKAGES}")
+endif()

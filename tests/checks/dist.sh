@@ -2,69 +2,116 @@
 # SPDX-FileCopyrightText: the handix developers
 # SPDX-License-Identifier: ISC
 
-# dist.sh DIST TREE VERSION SOURCE MERGED [--changed-byte | --lacking FILE]: the
-# release folder DIST (cmake/dist.cmake) holds its source tarball,
-# SHA256SUMS, and nothing that SHA256SUMS does not list but its
-# signature; SHA256SUMS lists
-# every other file once, and sha256sum -c passes on it there. The source
-# tarball holds every file that git tracks in SOURCE, and nothing else.
-# Each .deb and zip is the same bytes as the one its platform's checks
-# tested in the ci tree TREE, or, where TREE has no such platform, as the
-# one of MERGED, the release of another Debian release that its own
-# checks passed ("-": none). The known-bad inputs of its twins: with
-# --changed-byte, a copy of DIST with one byte of an artifact changed;
-# with --lacking, a copy whose source tarball lacks FILE, with its sums
-# made anew.
+# The checks of a release folder DIST (cmake/dist.cmake):
+#   dist.sh sums DIST [--changed-byte]
+#     SHA256SUMS lists every file of DIST but itself and its signature,
+#     each once, and sha256sum -c passes on it there. Its known-bad input:
+#     a copy with a byte of the source tarball changed.
+#   dist.sh taken DIST SOURCE MERGE TREE... [--changed-package]
+#     each file is the one that made it, as cmp compares them: the source
+#     tarball is git archive of SOURCE's commit, each platform's release
+#     file is the one its tree of TREE... tested, and every other
+#     package, tarball or zip the one of MERGE ("-": none), the folder of
+#     another Debian release's files, whose sums pass there. Its
+#     known-bad input: a copy whose first package has a byte changed, with
+#     its sums made anew, so that only the comparison with its tree's file
+#     can tell.
+#   dist.sh merge MERGE SCRIPT CMAKE ARG...
+#     the release made by SCRIPT (CMAKE ARG... -DOUT=... -DMERGE=... -P
+#     SCRIPT) from a copy of MERGE with a byte of one of its files
+#     changed: cmake/dist.cmake must refuse it, and say why.
 set -euo pipefail
-dist=$1 tree=$2 version=$3 source=$4 merged=$5
-fail() { echo "dist: $dist: $*"; exit 1; }
-[ -d "$dist" ] || fail "no such folder"
+mode=$1
+shift
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-tarball=handix-$version.tar.gz
-case ${6:-} in
---changed-byte)
-	cp -a "$dist" "$work/dist"
-	dist=$work/dist
-	f=$dist/$tarball
-	printf '\001' | dd of="$f" bs=1 seek=$(($(stat -c %s "$f") / 2)) conv=notrunc status=none
+# changed FILE: FILE with its middle byte changed.
+changed() {
+	local at=$(($(stat -c %s "$1") / 2))
+	# shellcheck disable=SC2059
+	printf "\\$(printf '%03o' "$(($(od -An -tu1 -j "$at" -N1 "$1") ^ 1))")" |
+		dd of="$1" bs=1 seek="$at" conv=notrunc status=none
+}
+case $mode in
+sums)
+	dist=$1
+	fail() { echo "dist: $dist: $*"; exit 1; }
+	[ -d "$dist" ] || fail "no such folder"
+	if [ "${2:-}" = --changed-byte ]; then
+		cp -a "$dist" "$work/dist"
+		dist=$work/dist
+		changed "$(ls "$dist"/handix-[0-9]*.tar.gz | grep -v -- -linux- | head -n 1)"
+	fi
+	[ -f "$dist/SHA256SUMS" ] || fail "no SHA256SUMS"
+	listed=$(awk '{ print $2 }' "$dist/SHA256SUMS" | LC_ALL=C sort)
+	held=$(cd "$dist" && find . -mindepth 1 -printf '%P\n' | grep -vx 'SHA256SUMS\(\.asc\)\?' |
+		LC_ALL=C sort)
+	[ "$listed" = "$held" ] ||
+		fail "SHA256SUMS lists '$(echo $listed)', the folder holds '$(echo $held)'"
+	[ -z "$(uniq -d <<<"$listed")" ] || fail "SHA256SUMS lists a file twice"
+	(cd "$dist" && sha256sum --strict -c SHA256SUMS >"$work/c" 2>&1) ||
+		{ cat "$work/c"; fail "sha256sum -c SHA256SUMS fails (above)"; }
+	echo "dist: $dist: $(wc -l <<<"$listed") files, each once in SHA256SUMS, which sha256sum -c passes"
 	;;
---lacking)
-	cp -a "$dist" "$work/dist"
-	dist=$work/dist
-	mkdir "$work/x"
-	tar -xzf "$dist/$tarball" -C "$work/x"
-	rm "$work/x/handix-$version/$7"
-	tar -C "$work/x" -czf "$dist/$tarball" "handix-$version"
-	(cd "$dist" && find . -type f ! -name 'SHA256SUMS*' -printf '%P\n' | sort | xargs sha256sum >SHA256SUMS)
+taken)
+	dist=$1 source=$2 merge=$3
+	shift 3
+	fail() { echo "dist: $dist: $*"; exit 1; }
+	trees=()
+	for t; do
+		[ "$t" = --changed-package ] || trees+=("$t")
+	done
+	if [ "${*: -1}" = --changed-package ]; then
+		cp -a "$dist" "$work/dist"
+		dist=$work/dist
+		deb=$(ls "$dist"/handix_*.deb | head -n 1)
+		changed "$deb"
+		(cd "$dist" && sha256sum -- $(awk '{ print $2 }' SHA256SUMS) >SHA256SUMS.new &&
+			mv SHA256SUMS.new SHA256SUMS)
+	fi
+	if [ "$merge" != - ]; then
+		(cd "$merge" && sha256sum --strict --quiet -c SHA256SUMS) >"$work/c" 2>&1 ||
+			{ cat "$work/c"; fail "sha256sum -c of the other release's files in $merge fails"; }
+	fi
+	n=0
+	for f in "$dist"/*; do
+		b=${f##*/}
+		case $b in
+		SHA256SUMS | SHA256SUMS.asc | *.cdx.json) continue ;;
+		handix-[0-9]*.tar.gz)
+			if [[ $b != *-linux-* ]]; then
+				top=${b%.tar.gz}
+				git -C "$source" archive --format=tar.gz --prefix="$top/" HEAD >"$work/source.tar.gz"
+				cmp -s "$f" "$work/source.tar.gz" ||
+					fail "$b is not git archive of the commit of $source"
+				n=$((n + 1))
+				continue
+			fi
+			;;
+		esac
+		from=""
+		for t in "${trees[@]}"; do
+			[ ! -f "$t/$b" ] || from=$t/$b
+		done
+		[ -n "$from" ] || [ "$merge" = - ] || [ ! -f "$merge/$b" ] || from=$merge/$b
+		[ -n "$from" ] || fail "$b is the file of no platform's tree, nor of the other release"
+		cmp -s "$f" "$from" || fail "$b is not the file that ${from%/*} made"
+		n=$((n + 1))
+	done
+	echo "dist: $dist: each of its $n files is the one that made it: git archive, the trees' files, the other release's"
+	;;
+merge)
+	merge=$1 script=$2
+	shift 2
+	cp -a "$merge" "$work/merge"
+	changed "$(ls "$work/merge"/handix* | head -n 1)"
+	if "$@" -DOUT="$work/out" -DMERGE="$work/merge" -P "$script" 2>&1; then
+		echo "dist: the release took the files of a folder whose sums fail"
+		exit 1
+	fi
+	;;
+*)
+	echo "usage: dist.sh sums|taken|merge ..." >&2
+	exit 2
 	;;
 esac
-[ -f "$dist/handix-$version.tar.gz" ] || fail "no source tarball handix-$version.tar.gz"
-[ -f "$dist/SHA256SUMS" ] || fail "no SHA256SUMS"
-listed=$(awk '{ print $2 }' "$dist/SHA256SUMS" | sort)
-held=$(cd "$dist" && find . -mindepth 1 -printf '%P\n' | grep -vx 'SHA256SUMS\(\.asc\)\?' | sort)
-[ "$listed" = "$held" ] ||
-	fail "SHA256SUMS lists '$(echo $listed)', the folder holds '$(echo $held)'"
-[ -z "$(uniq -d <<<"$listed")" ] || fail "SHA256SUMS lists a file twice"
-(cd "$dist" && sha256sum --strict -c SHA256SUMS >"$work/c" 2>&1) ||
-	{ cat "$work/c"; fail "sha256sum -c SHA256SUMS fails (above)"; }
-members=$(tar -tzf "$dist/$tarball" | grep -v '/$' | sed "s|^handix-$version/||" | sort)
-tracked=$(git -C "$source" ls-files | sort)
-extra=$(comm -13 <(echo "$tracked") <(echo "$members") | xargs)
-lacking=$(comm -23 <(echo "$tracked") <(echo "$members") | xargs)
-[ -z "$extra$lacking" ] ||
-	fail "$tarball is not what git tracks:${lacking:+ it lacks $lacking}${extra:+ it holds $extra, which git does not track}"
-n=0
-for f in "$dist"/*.deb "$dist"/*.zip; do
-	[ -e "$f" ] || continue
-	b=${f##*/}
-	case $b in
-	*.deb) p=${b%.deb} p=${p##*_} built=$tree/arch/$p/$b ;;
-	*) p=${b%.zip} p=${p##*-} built=$tree/windows/$p/$b ;;
-	esac
-	[ -e "$built" ] || [ "$merged" = - ] || built=$merged/$b
-	cmp -s "$f" "$built" || fail "$b is not the $built that the $p checks tested"
-	n=$((n + 1))
-done
-[ "$n" -gt 0 ] || fail "holds no .deb and no zip"
-echo "dist: $dist: $(wc -l <<<"$listed") files, each once in SHA256SUMS, which sha256sum -c passes; the source tarball holds what git tracks; $n packages and zips are the tested ones"
