@@ -59,10 +59,11 @@ handix_twin(platform platform "^platform: ${platform}: file says .* of [^,]*hand
 
 if(WIN32)
 	# The PE hardening, and the exe's imports. The twins' known-bad
-	# inputs: an ELF, and a copy of the exe that imports one DLL more.
+	# inputs: an ELF, which the 64-bit objdump reads and the 32-bit one
+	# does not, and a copy of the exe that imports one DLL more.
 	set(pe_hardening bash ${checks}/pe-hardening.sh)
 	handix_check(hardening hardening ${pe_hardening} $<TARGET_FILE:handix> ${CMAKE_OBJDUMP})
-	handix_twin(hardening hardening "^pe-hardening: .*: not a PE image "
+	handix_twin(hardening hardening "^pe-hardening: .*: (not a PE image |.*objdump cannot read it)"
 		${pe_hardening} ${CMAKE_COMMAND} ${CMAKE_OBJDUMP})
 	handix_program(handix_extra_dll ${PROJECT_SOURCE_DIR}/tests/extra_dll.cpp)
 	target_link_libraries(handix_extra_dll PRIVATE user32)
