@@ -32,9 +32,8 @@ foreach(f package.json package-lock.json .npmrc)
 	configure_file(${PROJECT_SOURCE_DIR}/pkg/sbom/${f} ${sbom}/${f} COPYONLY)
 endforeach()
 add_custom_command(OUTPUT ${sbom}/node_modules/.package-lock.json
-	COMMAND sh -c [=["$0" ci --omit=optional --no-audit --no-fund --prefix "$1" && exit
-		echo "handix: npm ci did not install pkg/sbom/package-lock.json's packages, which needs the npm registry (npm's words above)"
-		exit 1]=] ${HANDIX_NPM} ${sbom}
+	COMMAND sh -c [=["$0" ci --omit=optional --no-audit --no-fund --prefix "$1" || { echo "handix: npm ci did not install the packages of pkg/sbom/package-lock.json, which needs the npm registry (npm's words above)"; exit 1; }]=]
+		${HANDIX_NPM} ${sbom}
 	DEPENDS ${sbom}/package.json ${sbom}/package-lock.json
 	COMMENT "Installing the CycloneDX library from pkg/sbom/package-lock.json"
 	VERBATIM)
