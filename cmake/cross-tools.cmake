@@ -6,8 +6,7 @@
 # runs them itself, NOTFOUND where it needs QEMU and has none. A host of
 # the same processor runs them; so does one of the processors NATIVE_ON
 # names, where its kernel starts the cross C library's own loader (an
-# x86_64 kernel without 32-bit support refuses it). The toolchain files
-# and the checks of the host tree use the same answer.
+# x86_64 kernel without 32-bit support refuses it).
 function(handix_emulator var qemu triple processor)
 	if(processor STREQUAL CMAKE_HOST_SYSTEM_PROCESSOR)
 		set(${var} "" PARENT_SCOPE)
@@ -99,20 +98,6 @@ function(handix_cross_compiler lang build package)
 		message(FATAL_ERROR "handix: a cross compiler is missing")
 	endif()
 	set(CMAKE_${lang}_COMPILER ${HANDIX_CROSS_${lang}} CACHE FILEPATH "" FORCE)
-endfunction()
-
-# handix_for_this_release(VAR DEBIAN): VAR is ON where the releases of
-# DEBIAN ("12 13", a toolchain file's HANDIX_DEBIAN) hold this machine's
-# Debian release, the VERSION_ID of /etc/os-release.
-function(handix_for_this_release var debian)
-	file(STRINGS /etc/os-release release REGEX "^VERSION_ID=")
-	string(REGEX REPLACE "^VERSION_ID=\"?([^\"]*)\"?$" "\\1" release "${release}")
-	string(REPLACE " " ";" releases "${debian}")
-	if(release IN_LIST releases)
-		set(${var} ON PARENT_SCOPE)
-	else()
-		set(${var} OFF PARENT_SCOPE)
-	endif()
 endfunction()
 
 # handix_cross_compilers(BUILD PACKAGE TRIPLE [SUFFIX]): both compilers of
