@@ -2,24 +2,30 @@
 # SPDX-License-Identifier: ISC
 
 # cmake -DMAP=FILE -DPROGRAM=NAME -DTOOLS=WHAT=PATH,... -DCOPYRIGHT=FILE
-#   -DOVERRIDES=FILE -DOUT=DIR -P cmake/notices.cmake
+#   -DLICENCES=FILE -DOVERRIDES=FILE -DOUT=DIR -P cmake/notices.cmake
 # What went into a binary, read from its link map FILE (ld -Map): every
 # object file the link loaded and every archive that gave it a member,
-# outside the build tree, is code of a Debian package in the binary. For
-# each such package (a file the link wrote for itself and removed is
-# none), and for the package of each tool of TOOLS (the
-# compilers, the linker, cmake), DIR/provenance gets one line of tab-
-# separated fields:
-#   static PACKAGE VERSION SOURCE SOURCE-VERSION COPYRIGHT-FILE FILE,...
+# outside the build tree, is code of a Debian package in the binary. Each
+# such package (a file the link wrote for itself and removed is none) is
+# under a licence, an SPDX expression: that of the Files: * paragraph of
+# its copyright file where that file is in Debian's machine-readable
+# form, else the one that LICENCES (pkg/licences) gives its source
+# package, whose words its copyright file must hold; LICENCES says what
+# each licence asks. For each such package, and for the package of each
+# tool of TOOLS (the compilers, the linker, cmake), DIR/provenance gets
+# one line of tab-separated fields:
+#   static PACKAGE VERSION SOURCE SOURCE-VERSION LICENCE COPYRIGHT-FILE FILE,...
 #   tool   PACKAGE VERSION SOURCE SOURCE-VERSION WHAT PATH
-# DIR/NOTICES is the notice that travels with the binary NAME: each
-# static package's copyright file, as this machine's package holds it.
+# DIR/NOTICES is the notice that travels with the binary NAME: a line of
+# each static package's name, version, source, licence and what that
+# asks, then each one's files in NAME and its copyright file, as this
+# machine's package holds it.
 # DIR/copyright is COPYRIGHT, the binary's own copyright file in Debian's
 # machine-readable form, with those notices in the comment of its first
 # Files paragraph, where COPYRIGHT holds @HANDIX_LINKED@.
 # DIR/lintian-overrides is OVERRIDES with those that the notices need.
 cmake_minimum_required(VERSION 3.25)
-foreach(v MAP PROGRAM COPYRIGHT OVERRIDES OUT)
+foreach(v MAP PROGRAM COPYRIGHT LICENCES OVERRIDES OUT)
 	if(NOT DEFINED ${v})
 		message(FATAL_ERROR "notices: no ${v} given")
 	endif()
@@ -92,27 +98,126 @@ endforeach()
 list(REMOVE_DUPLICATES packages)
 list(SORT packages)
 
+# The facts of LICENCES: rule_N (a source pattern), rule_N_licence and
+# rule_N_words, N of the list rules in the file's order; spdx_K and
+# asks_K, K the SHA-1 of the Debian short name in lower case and of the
+# licence.
+file(READ ${LICENCES} text)
+string(REGEX REPLACE "(^|\n)#[^\n]*" "\\1" text "${text}")
+if(text MATCHES ";")
+	message(FATAL_ERROR "notices: ${LICENCES} holds a semicolon, which no field may hold")
+endif()
+string(REPLACE "\n" ";" facts "${text}")
+set(rules "")
+foreach(line IN LISTS facts)
+	if(line STREQUAL "")
+		continue()
+	elseif(line MATCHES "^licence\t([^\t]+)\t([^\t]+)\t([^\t]+)$")
+		list(LENGTH rules n)
+		list(APPEND rules ${n})
+		set(rule_${n} "${CMAKE_MATCH_1}")
+		set(rule_${n}_licence "${CMAKE_MATCH_2}")
+		set(rule_${n}_words "${CMAKE_MATCH_3}")
+	elseif(line MATCHES "^spdx\t([^\t]+)\t([^\t]+)$")
+		string(TOLOWER "${CMAKE_MATCH_1}" k)
+		string(SHA1 k "${k}")
+		set(spdx_${k} "${CMAKE_MATCH_2}")
+	elseif(line MATCHES "^asks\t([^\t]+)\t([^\t]+)$")
+		string(SHA1 k "${CMAKE_MATCH_1}")
+		set(asks_${k} "${CMAKE_MATCH_2}")
+	else()
+		message(FATAL_ERROR "notices: ${LICENCES}: \"${line}\" is no licence, spdx or asks line "
+			"of tab-separated fields")
+	endif()
+endforeach()
+
+# licence(VAR PACKAGE SOURCE COPYRIGHT-FILE): the licence of PACKAGE.
+function(licence var package source copyright)
+	file(READ ${copyright} text)
+	if(text MATCHES "^Format:")
+		# The License field of the paragraph that holds "Files: *", which
+		# ends at an empty line: no tool of the build reads the form.
+		string(REGEX REPLACE "[ \t\r]+\n" "\n" t "\n${text}\n")
+		string(REGEX REPLACE "\nFiles:[ \t]*\\*\n" "\nFiles: *\n" t "${t}")
+		string(FIND "${t}" "\nFiles: *\n" at)
+		if(at LESS 0)
+			message(FATAL_ERROR "notices: ${copyright}, of ${package}, is machine-readable and has "
+				"no Files: * paragraph, whose licence would be that of its code")
+		endif()
+		math(EXPR n "${at} + 1")
+		string(SUBSTRING "${t}" 0 ${n} before)
+		string(FIND "${before}" "\n\n" start REVERSE)
+		math(EXPR start "${start} + 1")
+		string(SUBSTRING "${before}" ${start} -1 before)
+		string(SUBSTRING "${t}" ${at} -1 after)
+		string(FIND "${after}" "\n\n" end)
+		string(SUBSTRING "${after}" 0 ${end} after)
+		if(NOT "${before}${after}\n" MATCHES "\nLicense:[ \t]*([^\n]*[^ \t\n])")
+			message(FATAL_ERROR "notices: ${copyright}, of ${package}, has no License in its Files: * paragraph")
+		endif()
+		set(name "${CMAKE_MATCH_1}")
+		string(TOLOWER "${name}" k)
+		string(SHA1 k "${k}")
+		if(DEFINED spdx_${k})
+			set(name "${spdx_${k}}")
+		endif()
+		set(${var} "${name}" PARENT_SCOPE)
+		return()
+	endif()
+	foreach(n IN LISTS rules)
+		if(NOT source MATCHES "^(${rule_${n}})$")
+			continue()
+		endif()
+		string(REGEX REPLACE "[ \t\r\n]+" " " flat "${text}")
+		string(REGEX REPLACE "[ \t]+" " " words "${rule_${n}_words}")
+		string(FIND "${flat}" "${words}" found)
+		if(found LESS 0)
+			message(FATAL_ERROR "notices: ${copyright}, of ${package}, lacks the words \"${words}\" "
+				"by which ${LICENCES} takes the code of ${source} for ${rule_${n}_licence}")
+		endif()
+		set(${var} "${rule_${n}_licence}" PARENT_SCOPE)
+		return()
+	endforeach()
+	message(FATAL_ERROR "notices: ${PROGRAM} holds code of ${package}, whose copyright file ${copyright} "
+		"is not machine-readable, and no licence line of ${LICENCES} matches its source ${source}")
+endfunction()
+
 set(provenance "")
-set(notices "${PROGRAM} holds code of the packages below, linked into it. Each one's
-copyright file follows, as the package that the build used holds it.
-")
+set(summary "")
+set(sections "")
 foreach(p IN LISTS packages)
 	string(MAKE_C_IDENTIFIER "${p}" id)
 	about(a ${p})
+	string(REPLACE "\t" ";" f "${a}")
+	list(GET f 1 source)
 	string(REGEX REPLACE ":.*" "" name "${p}")
 	file(REAL_PATH /usr/share/doc/${name}/copyright copyright)
 	if(NOT EXISTS ${copyright})
 		message(FATAL_ERROR "notices: ${p} has no /usr/share/doc/${name}/copyright")
 	endif()
+	licence(l ${p} ${source} ${copyright})
+	string(SHA1 k "${l}")
+	if(NOT DEFINED asks_${k})
+		message(FATAL_ERROR "notices: ${p} is under ${l}, and no asks line of ${LICENCES} says what that asks")
+	endif()
 	string(REPLACE ";" "," held "${held_${id}}")
-	string(APPEND provenance "static\t${p}\t${a}\t${copyright}\t${held}\n")
+	string(APPEND provenance "static\t${p}\t${a}\t${l}\t${copyright}\t${held}\n")
 	string(REPLACE "\t" " " v "${a}")
 	string(REGEX REPLACE "^([^ ]+) ([^ ]+) ([^ ]+)$" "\\1 (source \\2 \\3)" v "${v}")
+	string(APPEND summary "  ${p} ${v}: ${l}; asks: ${asks_${k}}\n")
 	string(REPLACE ";" "\n  " list "${held_${id}}")
 	file(READ ${copyright} text)
-	string(APPEND notices "\n==== ${p} ${v}\nLinked in:\n  ${list}\n"
+	string(APPEND sections "\n==== ${p} ${v}\nLinked in:\n  ${list}\n"
 		"Its copyright file, /usr/share/doc/${name}/copyright:\n\n${text}")
 endforeach()
+set(notices "${PROGRAM} holds code of the packages below, linked into it. Each one's
+version, source, licence (an SPDX expression) and what that asks of
+whoever passes ${PROGRAM} on:
+
+${summary}
+Then each one's files that the link put into ${PROGRAM}, and its copyright
+file, as the package that the build used holds it.
+${sections}")
 
 string(REPLACE "," ";" TOOLS "${TOOLS}")
 foreach(t IN LISTS TOOLS)

@@ -44,10 +44,11 @@ if(HANDIX_DPKG_QUERY)
 		COMMAND ${CMAKE_COMMAND} -DMAP=${PROJECT_BINARY_DIR}/handix.map
 			-DPROGRAM=$<TARGET_FILE_NAME:handix> -DTOOLS=${tools}
 			-DCOPYRIGHT=${PROJECT_BINARY_DIR}/copyright.in
+			-DLICENCES=${PROJECT_SOURCE_DIR}/pkg/licences
 			-DOVERRIDES=${PROJECT_SOURCE_DIR}/pkg/lintian-overrides -DOUT=${PROJECT_BINARY_DIR}
 			-P ${PROJECT_SOURCE_DIR}/cmake/notices.cmake
 		DEPENDS handix ${PROJECT_BINARY_DIR}/copyright.in ${PROJECT_SOURCE_DIR}/cmake/notices.cmake
-			${PROJECT_SOURCE_DIR}/pkg/lintian-overrides
+			${PROJECT_SOURCE_DIR}/pkg/licences ${PROJECT_SOURCE_DIR}/pkg/lintian-overrides
 		COMMENT "Reading what the link put into handix, and the notices of it"
 		VERBATIM)
 else()
