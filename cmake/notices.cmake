@@ -244,22 +244,28 @@ file(WRITE ${OUT}/provenance "${provenance}")
 file(WRITE ${OUT}/NOTICES "${notices}")
 
 # The package's lintian overrides. Its Static-Built-Using field
-# (cmake/cpack-options.cmake.in) is dpkg's, but the lintian of Debian 12
-# does not know it yet, as its list of fields tells; Debian 13's does,
-# and would call an override of it unused. A quoted copyright file that
-# points to a licence of /usr/share/common-licenses by its versionless
-# name, as GCC's does, is the words of that package, not of handix:
-# lintian names the first such name, where the text allows a later
-# version.
+# (cmake/cpack-options.cmake.in) is dpkg's; lintian knows it from 2.122.0
+# on, whose changelog says "Add support and checks for the
+# Static-Built-Using field": an older one, as Debian 12's 2.116, tags it
+# unknown-field, and a newer one would call the override unused. The
+# package is checked by the lintian of the machine that built it, and a
+# machine without one gets none.
 file(READ ${OVERRIDES} overrides)
-set(fields /usr/share/lintian/data/fields/binary-fields)
-if(packages AND EXISTS ${fields})
-	file(STRINGS ${fields} known REGEX "^Static-Built-Using$")
-	if(NOT known)
+find_program(lintian lintian)
+if(packages AND lintian)
+	execute_process(COMMAND ${lintian} --version OUTPUT_VARIABLE v ERROR_QUIET RESULT_VARIABLE failed)
+	if(failed OR NOT v MATCHES "^Lintian v([0-9]+(\\.[0-9]+)*)")
+		message(FATAL_ERROR "notices: lintian --version says \"${v}\", and no version")
+	endif()
+	if(CMAKE_MATCH_1 VERSION_LESS 2.122.0)
 		string(APPEND overrides "# This lintian does not know the field yet; dpkg does.\n"
 			"handix: unknown-field Static-Built-Using\n")
 	endif()
 endif()
+# A quoted copyright file that points to a licence of
+# /usr/share/common-licenses by its versionless name, as GCC's does, is
+# the words of that package, not of handix: lintian names the first such
+# name, where the text allows a later version.
 string(TOLOWER "${notices}" lower)
 set(ref "")
 if(lower MATCHES "(usr/share/common-licenses/(l?gpl|gfdl))[^-0-9a-z_]")
