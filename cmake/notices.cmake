@@ -19,11 +19,14 @@
 # DIR/NOTICES is the notice that travels with the binary NAME: a line of
 # each static package's name, version, source, licence and what that
 # asks, then each one's files in NAME and its copyright file, as this
-# machine's package holds it.
-# DIR/copyright is COPYRIGHT, the binary's own copyright file in Debian's
-# machine-readable form, with those notices in the comment of its first
-# Files paragraph, where COPYRIGHT holds @HANDIX_LINKED@.
-# DIR/lintian-overrides is OVERRIDES with those that the notices need.
+# machine's package holds it. DIR/copyright is COPYRIGHT, the package's
+# copyright file in Debian's machine-readable form, where its
+# @HANDIX_LINKED@ becomes the Files paragraph of the installed program,
+# under ISC and each static package's licence, and a License paragraph of
+# each of those licences, which points to NOTICES in the package's
+# documentation.
+# DIR/lintian-overrides is OVERRIDES with the one that the program's
+# Static-Built-Using field needs of this machine's lintian.
 cmake_minimum_required(VERSION 3.25)
 foreach(v MAP PROGRAM COPYRIGHT LICENCES OVERRIDES OUT)
 	if(NOT DEFINED ${v})
@@ -182,9 +185,15 @@ function(licence var package source copyright)
 		"is not machine-readable, and no licence line of ${LICENCES} matches its source ${source}")
 endfunction()
 
+# Where the Debian package installs the program and NOTICES
+# (cmake/package.cmake).
+set(installed usr/bin/handix)
+set(doc /usr/share/doc/handix)
+
 set(provenance "")
 set(summary "")
 set(sections "")
+set(licences "")
 foreach(p IN LISTS packages)
 	string(MAKE_C_IDENTIFIER "${p}" id)
 	about(a ${p})
@@ -200,10 +209,13 @@ foreach(p IN LISTS packages)
 	if(NOT DEFINED asks_${k})
 		message(FATAL_ERROR "notices: ${p} is under ${l}, and no asks line of ${LICENCES} says what that asks")
 	endif()
+	list(APPEND licences "${l}")
+	list(APPEND of_${k} ${p})
 	string(REPLACE ";" "," held "${held_${id}}")
 	string(APPEND provenance "static\t${p}\t${a}\t${l}\t${copyright}\t${held}\n")
 	string(REPLACE "\t" " " v "${a}")
 	string(REGEX REPLACE "^([^ ]+) ([^ ]+) ([^ ]+)$" "\\1 (source \\2 \\3)" v "${v}")
+	set(v_${id} "${v}")
 	string(APPEND summary "  ${p} ${v}: ${l}; asks: ${asks_${k}}\n")
 	string(REPLACE ";" "\n  " list "${held_${id}}")
 	file(READ ${copyright} text)
@@ -229,15 +241,51 @@ foreach(t IN LISTS TOOLS)
 	string(APPEND provenance "tool\t${p}\t${a}\t${what}\t${r}\n")
 endforeach()
 
-# In the copyright file the notices are the comment's lines: each
-# indented by a space, an empty one written " .".
+# In the copyright file, the program installed is under ISC and the
+# licence of each package linked in, in the file's form of licence
+# expressions, which has no brackets: "and" binds before "or". Each of
+# those licences has a License paragraph that names the packages under it.
 set(HANDIX_LINKED "")
 if(packages)
-	string(REGEX REPLACE "\n+$" "" comment "${notices}")
-	string(REPLACE "\n" "\n " comment "${comment}")
-	string(REGEX REPLACE "\n [ \t]*(\n|$)" "\n .\\1" comment "${comment}")
-	string(REGEX REPLACE "\n [ \t]*(\n|$)" "\n .\\1" comment "${comment}")
-	set(HANDIX_LINKED "\nComment: ${comment}")
+	list(REMOVE_DUPLICATES licences)
+	list(SORT licences)
+	set(all ISC)
+	set(paragraphs "")
+	foreach(l IN LISTS licences)
+		if(l MATCHES "[()]| OR ")
+			message(FATAL_ERROR "notices: ${PROGRAM} holds code under ${l}, which the copyright file's "
+				"licence of the program, ISC and each such licence, cannot state without brackets")
+		endif()
+		string(REGEX REPLACE " WITH ([^ ]+)" " with \\1 exception" d "${l}")
+		string(REPLACE " AND " " and " d "${d}")
+		if(d STREQUAL "ISC")
+			continue()
+		endif()
+		list(APPEND all "${d}")
+		string(SHA1 k "${l}")
+		set(under "")
+		foreach(p IN LISTS of_${k})
+			string(MAKE_C_IDENTIFIER "${p}" id)
+			string(APPEND under "\n  ${p} ${v_${id}}")
+		endforeach()
+		string(APPEND paragraphs "\nLicense: ${d}\n"
+			" The licence of the code that ${installed} holds of${under}\n"
+			" Its words are in the copyright file of each, which ${doc}/NOTICES\n"
+			" holds whole. What it asks of whoever passes the program on:\n"
+			" ${asks_${k}}.\n")
+	endforeach()
+	list(JOIN all " and " all)
+	file(STRINGS ${COPYRIGHT} holder REGEX "^Copyright: " LIMIT_COUNT 1)
+	string(REGEX REPLACE "^Copyright: " "" holder "${holder}")
+	set(HANDIX_LINKED "
+Files: ${installed}
+Copyright: ${holder}
+ and those that the copyright file of each package linked in names
+License: ${all}
+Comment: The program, with the code of other packages that its static link
+ put into it: each one's licence, what that asks, its files in the program
+ and its copyright file are in ${doc}/NOTICES.
+${paragraphs}")
 endif()
 configure_file(${COPYRIGHT} ${OUT}/copyright @ONLY)
 file(WRITE ${OUT}/provenance "${provenance}")
@@ -261,37 +309,5 @@ if(packages AND lintian)
 		string(APPEND overrides "# This lintian does not know the field yet; dpkg does.\n"
 			"handix: unknown-field Static-Built-Using\n")
 	endif()
-endif()
-# A quoted copyright file that points to a licence of
-# /usr/share/common-licenses by its versionless name, as GCC's does, is
-# the words of that package, not of handix: lintian names the first such
-# name, where the text allows a later version.
-string(TOLOWER "${notices}" lower)
-set(ref "")
-if(lower MATCHES "(usr/share/common-licenses/(l?gpl|gfdl))[^-0-9a-z_]")
-	set(ref "${CMAKE_MATCH_1}")
-endif()
-if(ref AND lower MATCHES "(any|or)[ \t\n]+later")
-	string(FIND "${lower}" "${ref}" at)
-	string(LENGTH "${ref}" n)
-	string(SUBSTRING "${notices}" ${at} ${n} ref)
-	string(APPEND overrides "# The words of a package whose code is linked in.\n"
-		"handix: copyright-refers-to-symlink-license ${ref}\n")
-endif()
-# A quoted copyright file that gives an address of the Free Software
-# Foundation that this lintian calls old, as GCC's does, is that
-# package's words too: the lintian of Debian 13 calls 02110-1301 old
-# as well, that of 12 does not, which its check's code tells.
-set(old "Free[ \t\n]*Software[ \t\n]*Foundation.*02139|02111-1307")
-set(check /usr/share/lintian/lib/Lintian/Check/Debian/Copyright.pm)
-if(EXISTS ${check})
-	file(STRINGS ${check} newer REGEX "Foundation.*02139.*02110-1301")
-	if(newer)
-		string(APPEND old "|02110-1301")
-	endif()
-endif()
-if(packages AND notices MATCHES "${old}")
-	string(APPEND overrides "# The words of a package whose code is linked in.\n"
-		"handix: old-fsf-address-in-copyright-file\n")
 endif()
 file(WRITE ${OUT}/lintian-overrides "${overrides}")

@@ -93,7 +93,8 @@ install(FILES ${PROJECT_BINARY_DIR}/handix.1.gz DESTINATION ${CMAKE_INSTALL_MAND
 install(FILES ${PROJECT_BINARY_DIR}/copyright ${PROJECT_BINARY_DIR}/changelog.gz
 	${PROJECT_BINARY_DIR}/NOTICES DESTINATION ${CMAKE_INSTALL_DOCDIR})
 # The lintian overrides mean something only inside the Debian package;
-# cmake/notices.cmake adds those of the notices.
+# cmake/notices.cmake adds the one of Static-Built-Using where this
+# machine's lintian needs it.
 install(FILES ${PROJECT_BINARY_DIR}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
 	RENAME handix COMPONENT deb EXCLUDE_FROM_ALL)
 

@@ -7,8 +7,8 @@
 # package whose code the link of its program put into it, as MAP, that
 # link's map, names it (the objects of the map's own build tree are the
 # program's own): the package's name and its copyright file's
-# words, in the .deb's copyright file, the tarball's NOTICES or the zip's
-# NOTICES.txt. A .deb's Static-Built-Using field names the source and
+# words, in the NOTICES of the .deb's documentation or of the tarball, or
+# the zip's NOTICES.txt. A .deb's Static-Built-Using field names the source and
 # version of each of those packages, and nothing else. The packages are
 # read here from the map and dpkg, apart from the code that wrote the
 # notices.
@@ -20,15 +20,12 @@ status=0
 say() { echo "notices: $artifact: $*"; status=1 failed=1; }
 # Lines without their trailing blanks, with LF ends.
 plain() { tr -d '\r' | sed 's/[ \t]*$//'; }
-# A .deb's field lines without their one space of indent (an empty one
-# is " .").
-unfold() { sed -e 's/^ \.$//' -e 's/^ //'; }
 while [ "$#" -ge 2 ]; do
 	map=$1 artifact=$2 failed=0
 	shift 2
 	[ -f "$map" ] || { say "no link map $map"; continue; }
 	case $artifact in
-	*.deb) dpkg-deb --fsys-tarfile "$artifact" | tar -xO ./usr/share/doc/handix/copyright | unfold >"$work/n" ;;
+	*.deb) dpkg-deb --fsys-tarfile "$artifact" | tar -xO ./usr/share/doc/handix/NOTICES >"$work/n" ;;
 	*.tar.gz) tar -xzOf "$artifact" --wildcards '*/NOTICES' >"$work/n" ;;
 	*.zip) unzip -p "$artifact" NOTICES.txt >"$work/n" ;;
 	*) say "is no .deb, tarball or zip"; continue ;;
