@@ -23,8 +23,7 @@
 # copyright file in Debian's machine-readable form, where its
 # @HANDIX_LINKED@ becomes the Files paragraph of the installed program,
 # under ISC and each static package's licence, and a License paragraph of
-# each of those licences, which points to NOTICES in the package's
-# documentation.
+# each of those licences, which points to NOTICES beside it.
 # DIR/lintian-overrides is OVERRIDES with the one that the program's
 # Static-Built-Using field needs of this machine's lintian.
 cmake_minimum_required(VERSION 3.25)
@@ -185,10 +184,9 @@ function(licence var package source copyright)
 		"is not machine-readable, and no licence line of ${LICENCES} matches its source ${source}")
 endfunction()
 
-# Where the Debian package installs the program and NOTICES
-# (cmake/package.cmake).
-set(installed usr/bin/handix)
-set(doc /usr/share/doc/handix)
+# The program's paths in a Linux tarball and in the Debian package, whose
+# copyright file has NOTICES beside it (cmake/members.cmake).
+set(installed "bin/handix usr/bin/handix")
 
 set(provenance "")
 set(summary "")
@@ -269,10 +267,10 @@ if(packages)
 			string(APPEND under "\n  ${p} ${v_${id}}")
 		endforeach()
 		string(APPEND paragraphs "\nLicense: ${d}\n"
-			" The licence of the code that ${installed} holds of${under}\n"
-			" Its words are in the copyright file of each, which ${doc}/NOTICES\n"
-			" holds whole. What it asks of whoever passes the program on:\n"
-			" ${asks_${k}}.\n")
+			" The licence of the code that the program holds of${under}\n"
+			" Its words are in the copyright file of each, which NOTICES, beside\n"
+			" this file, holds whole. What it asks of whoever passes the program\n"
+			" on: ${asks_${k}}.\n")
 	endforeach()
 	list(JOIN all " and " all)
 	file(STRINGS ${COPYRIGHT} holder REGEX "^Copyright: " LIMIT_COUNT 1)
@@ -284,7 +282,7 @@ Copyright: ${holder}
 License: ${all}
 Comment: The program, with the code of other packages that its static link
  put into it: each one's licence, what that asks, its files in the program
- and its copyright file are in ${doc}/NOTICES.
+ and its copyright file are in NOTICES, beside this file.
 ${paragraphs}")
 endif()
 configure_file(${COPYRIGHT} ${OUT}/copyright @ONLY)

@@ -6,19 +6,20 @@
 # each ARTIFACT (a .deb, a Linux tarball or a Windows zip) carries the
 # notices of the Debian packages whose code the link of its program put
 # into it, as MAP, that link's map, names them (the objects of the map's
-# own build tree are the program's own), in its NOTICES (the .deb's
-# usr/share/doc/handix/NOTICES, the zip's NOTICES.txt): of each such
-# package and no other a summary line of its version, source, licence
-# and what that asks, and a notice whose Linked in list is the files of
-# it that MAP names, the archives that gave members included, and no
-# other, with the words of its copyright file. A .deb's copyright file
-# gives its program the licence ISC and each of theirs, each with a
-# License paragraph, and its Static-Built-Using field names the source
-# and version of each of those packages, and nothing else. The packages
-# are read here from the map and dpkg, their licences from pkg/licences
-# and their copyright files, apart from the code that wrote the notices.
-# With --without-archive-lines each NOTICES is checked as if its Linked
-# in lists had lost their archives (*.a): a known-bad input.
+# own build tree are the program's own), in its NOTICES (that of
+# share/doc/handix/ in a .deb or a tarball, the zip's NOTICES.txt): of
+# each such package and no other a summary line of its version, source,
+# licence and what that asks, and a notice whose Linked in list is the
+# files of it that MAP names, the archives that gave members included,
+# and no other, with the words of its copyright file. The copyright file
+# beside it gives the program (usr/bin/handix, bin/handix) the licence
+# ISC and each of theirs, each with a License paragraph, and a .deb's
+# Static-Built-Using field names the source and version of each of those
+# packages, and nothing else. The packages are read here from the map
+# and dpkg, their licences from pkg/licences and their copyright files,
+# apart from the code that wrote the notices. With
+# --without-archive-lines each NOTICES is checked as if its Linked in
+# lists had lost their archives (*.a): a known-bad input.
 set -euo pipefail
 facts=$(realpath -m "$(dirname "$0")/../../pkg/licences")
 [ -f "$facts" ] || { echo "notices: no $facts"; exit 1; }
@@ -70,14 +71,26 @@ while [ "$#" -ge 2 ]; do
 	map=$1 artifact=$2 failed=0
 	shift 2
 	[ -f "$map" ] || { say "no link map $map"; continue; }
+	# Its files, and the program's path where a copyright file names it.
+	program=""
 	case $artifact in
-	*.deb) dpkg-deb --fsys-tarfile "$artifact" | tar -xO ./usr/share/doc/handix/NOTICES >"$work/n" 2>/dev/null ||
-		{ say "holds no usr/share/doc/handix/NOTICES"; continue; } ;;
-	*.tar.gz) tar -xzOf "$artifact" --wildcards '*NOTICES' >"$work/n" 2>/dev/null ||
-		{ say "holds no NOTICES"; continue; } ;;
+	*.deb)
+		program=usr/bin/handix
+		dpkg-deb --fsys-tarfile "$artifact" >"$work/files.tar" || { say "dpkg-deb cannot read it"; continue; }
+		;;
+	*.tar.gz)
+		program=bin/handix
+		gzip -dc "$artifact" >"$work/files.tar" || { say "is no gzip file"; continue; }
+		;;
 	*.zip) unzip -p "$artifact" NOTICES.txt >"$work/n" 2>/dev/null || { say "holds no NOTICES.txt"; continue; } ;;
 	*) say "is no .deb, tarball or zip"; continue ;;
 	esac
+	if [ -n "$program" ]; then
+		tar -xOf "$work/files.tar" --wildcards '*share/doc/handix/NOTICES' >"$work/n" 2>/dev/null ||
+			{ say "holds no share/doc/handix/NOTICES"; continue; }
+		tar -xOf "$work/files.tar" --wildcards '*share/doc/handix/copyright' 2>/dev/null |
+			plain >"$work/copyright" || say "holds no share/doc/handix/copyright"
+	fi
 	plain <"$work/n" >"$work/notice"
 	[ -z "$lose" ] || sed -i '/^  \/.*\.a$/d' "$work/notice"
 	# The archive members the link took and the objects it loaded, of
@@ -111,7 +124,7 @@ while [ "$#" -ge 2 ]; do
 		awk -F'\t' '{ print "the Linked in list of " $1 " names " $2 ", which the link did not take of it" }' >>"$work/d"
 
 	# Each package's words, summary line and source; the licences of
-	# the .deb's program in the copyright file's form.
+	# the program in the copyright file's form.
 	: >"$work/want-summary"
 	printf 'ISC\n' >"$work/want-licences"
 	sources=""
@@ -139,13 +152,13 @@ while [ "$#" -ge 2 ]; do
 	comm -13 "$work/want-summary" "$work/got-summary" |
 		sed "s/^ */its summary's line '/; s/\$/' is of no package linked in, or not of its licence/" >>"$work/d"
 
-	if [[ $artifact = *.deb ]]; then
-		dpkg-deb --fsys-tarfile "$artifact" | tar -xO ./usr/share/doc/handix/copyright 2>/dev/null |
-			plain >"$work/copyright" || say "holds no usr/share/doc/handix/copyright"
+	if [ -n "$program" ]; then
 		sort -u -o "$work/want-licences" "$work/want-licences"
-		# The program's licence, apart at its "and"s, and the names of the
-		# License paragraphs, those without Files.
-		awk '/^$/ { if (f) print l; f = 0; l = ""; next } /^Files: usr\/bin\/handix$/ { f = 1 }
+		# The licence of the Files paragraph that names the program, apart
+		# at its "and"s, and the names of the License paragraphs, those
+		# without Files.
+		awk -v p="$program" '/^$/ { if (f) print l; f = 0; l = ""; next }
+			/^Files:/ { n = split(substr($0, 7), w, " "); for (i = 1; i <= n; i++) if (w[i] == p) f = 1 }
 			/^License:/ { l = substr($0, 10) } END { if (f) print l }' "$work/copyright" |
 			sed 's/ and /\n/g' | sort -u >"$work/got-licences"
 		awk '/^$/ { if (l != "" && !f) print l; f = 0; l = ""; next } /^Files:/ { f = 1 }
@@ -153,12 +166,14 @@ while [ "$#" -ge 2 ]; do
 			sort -u >"$work/got-paragraphs"
 		{
 			comm -23 "$work/want-licences" "$work/got-licences" |
-				sed 's|^|its copyright file does not give usr/bin/handix the licence |'
+				sed "s|^|its copyright file does not give $program the licence |"
 			comm -13 "$work/want-licences" "$work/got-licences" |
-				sed 's|^|its copyright file gives usr/bin/handix the licence |; s|$|, of no code linked in|'
+				sed "s|^|its copyright file gives $program the licence |; s|\$|, of no code linked in|"
 			comm -23 "$work/want-licences" "$work/got-paragraphs" |
 				sed 's|^|its copyright file has no License paragraph of |'
 		} >>"$work/d"
+	fi
+	if [[ $artifact = *.deb ]]; then
 		want=$(sort -u <<<"$sources" | sed '/^$/d' | paste -sd, - | sed 's/,/, /g')
 		got=$(dpkg-deb -f "$artifact" Static-Built-Using)
 		[ "$got" = "$want" ] || echo "its Static-Built-Using is '$got', not '$want', what the link used" >>"$work/d"
