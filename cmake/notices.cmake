@@ -101,9 +101,9 @@ list(REMOVE_DUPLICATES packages)
 list(SORT packages)
 
 # The facts of LICENCES: rule_N (a source pattern), rule_N_licence and
-# rule_N_words, N of the list rules in the file's order; spdx_K and
-# asks_K, K the SHA-1 of the Debian short name in lower case and of the
-# licence.
+# rule_N_words (its phrases, apart by tabs), N of the list rules in the
+# file's order; spdx_K and asks_K, K the SHA-1 of the Debian short name in
+# lower case and of the licence.
 file(READ ${LICENCES} text)
 string(REGEX REPLACE "(^|\n)#[^\n]*" "\\1" text "${text}")
 if(text MATCHES ";")
@@ -114,7 +114,7 @@ set(rules "")
 foreach(line IN LISTS facts)
 	if(line STREQUAL "")
 		continue()
-	elseif(line MATCHES "^licence\t([^\t]+)\t([^\t]+)\t([^\t]+)$")
+	elseif(line MATCHES "^licence\t([^\t]+)\t([^\t]+)\t([^\t]+(\t[^\t]+)*)$")
 		list(LENGTH rules n)
 		list(APPEND rules ${n})
 		set(rule_${n} "${CMAKE_MATCH_1}")
@@ -171,12 +171,15 @@ function(licence var package source copyright)
 			continue()
 		endif()
 		string(REGEX REPLACE "[ \t\r\n]+" " " flat "${text}")
-		string(REGEX REPLACE "[ \t]+" " " words "${rule_${n}_words}")
-		string(FIND "${flat}" "${words}" found)
-		if(found LESS 0)
-			message(FATAL_ERROR "notices: ${copyright}, of ${package}, lacks the words \"${words}\" "
-				"by which ${LICENCES} takes the code of ${source} for ${rule_${n}_licence}")
-		endif()
+		string(REPLACE "\t" ";" phrases "${rule_${n}_words}")
+		foreach(words IN LISTS phrases)
+			string(REGEX REPLACE " +" " " words "${words}")
+			string(FIND "${flat}" "${words}" found)
+			if(found LESS 0)
+				message(FATAL_ERROR "notices: ${copyright}, of ${package}, lacks the words \"${words}\" "
+					"by which ${LICENCES} takes the code of ${source} for ${rule_${n}_licence}")
+			endif()
+		endforeach()
 		set(${var} "${rule_${n}_licence}" PARENT_SCOPE)
 		return()
 	endforeach()

@@ -43,7 +43,7 @@ fact() { awk -F'\t' -v k="$1" -v n="$2" '$1 == k && $2 == n { print $3; exit }' 
 # PACKAGE, an SPDX expression, or says why it has none.
 licence() {
 	lic=""
-	local name kind pattern l words
+	local name kind pattern l words phrases w
 	if head -n 1 "$3" | grep -q '^Format:'; then
 		# The License of the paragraph that holds "Files: *".
 		name=$(awk '/^[ \t\r]*$/ { if (f && l != "") exit; f = 0; l = ""; next }
@@ -59,8 +59,11 @@ licence() {
 		if [ "$kind" != licence ] || ! [[ $2 =~ ^($pattern)$ ]]; then
 			continue
 		fi
-		tr -s ' \t\r\n' ' ' <"$3" | grep -qF -- "$(tr -s ' \t' ' ' <<<"$words")" ||
-			{ say "$3, of $1, lacks the words '$words' by which $facts takes it for $l"; return; }
+		IFS=$'\t' read -ra phrases <<<"$words"
+		for w in "${phrases[@]}"; do
+			tr -s ' \t\r\n' ' ' <"$3" | grep -qF -- "$(tr -s ' ' <<<"$w")" ||
+				{ say "$3, of $1, lacks the words '$w' by which $facts takes it for $l"; return; }
+		done
 		lic=$l
 		return
 	done <"$facts"
