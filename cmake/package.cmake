@@ -44,10 +44,11 @@ if(HANDIX_DPKG_QUERY)
 		COMMAND ${CMAKE_COMMAND} -DMAP=${PROJECT_BINARY_DIR}/handix.map
 			-DPROGRAM=$<TARGET_FILE_NAME:handix> -DTOOLS=${tools}
 			-DCOPYRIGHT=${PROJECT_BINARY_DIR}/copyright.in
+			-DLICENCES=${PROJECT_SOURCE_DIR}/pkg/licences
 			-DOVERRIDES=${PROJECT_SOURCE_DIR}/pkg/lintian-overrides -DOUT=${PROJECT_BINARY_DIR}
 			-P ${PROJECT_SOURCE_DIR}/cmake/notices.cmake
 		DEPENDS handix ${PROJECT_BINARY_DIR}/copyright.in ${PROJECT_SOURCE_DIR}/cmake/notices.cmake
-			${PROJECT_SOURCE_DIR}/pkg/lintian-overrides
+			${PROJECT_SOURCE_DIR}/pkg/licences ${PROJECT_SOURCE_DIR}/pkg/lintian-overrides
 		COMMENT "Reading what the link put into handix, and the notices of it"
 		VERBATIM)
 else()
@@ -92,7 +93,8 @@ install(FILES ${PROJECT_BINARY_DIR}/handix.1.gz DESTINATION ${CMAKE_INSTALL_MAND
 install(FILES ${PROJECT_BINARY_DIR}/copyright ${PROJECT_BINARY_DIR}/changelog.gz
 	${PROJECT_BINARY_DIR}/NOTICES DESTINATION ${CMAKE_INSTALL_DOCDIR})
 # The lintian overrides mean something only inside the Debian package;
-# cmake/notices.cmake adds those of the notices.
+# cmake/notices.cmake adds the one of Static-Built-Using where this
+# machine's lintian needs it.
 install(FILES ${PROJECT_BINARY_DIR}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
 	RENAME handix COMPONENT deb EXCLUDE_FROM_ALL)
 
