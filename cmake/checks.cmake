@@ -214,10 +214,12 @@ handix_twin(tarball package "^tarball: .*: unpacked into a prefix, it changed th
 	bash ${checks}/tarball.sh ${folders} ${deb} ${HANDIX_EPOCH} - ${sample} ${install_members})
 
 # The notices of what the link put into a program: the package and the
-# tarball of this tree, against its link map. The twins' known-bad input:
-# the program linked with one library more, zlib's static one, of which it
-# takes adler32, which needs nothing of the C library; its link map,
-# against this tree's package, which lacks its notice and source.
+# tarball of this tree, against its link map: each linked package's
+# notice, licence and files, and the package's Static-Built-Using. The
+# twins' known-bad input: the program linked with one library more,
+# zlib's static one, of which it takes adler32, which needs nothing of the
+# C library; its link map, against this tree's package, which lacks its
+# notice, source and licence.
 set(notices bash ${checks}/notices.sh)
 handix_check(notices package ${notices} ${PROJECT_BINARY_DIR}/handix.map ${deb}
 	${PROJECT_BINARY_DIR}/handix.map ${HANDIX_TARBALL})
@@ -232,6 +234,14 @@ handix_twin(notices package "^notices: .*: zlib1g-dev:[a-z0-9]+ is linked in, an
 	${notices} ${CMAKE_CURRENT_BINARY_DIR}/handix_extra_lib.map ${deb})
 handix_twin(notices:source package "^notices: .*: its Static-Built-Using is '.*', not '.*zlib .*'"
 	OF notices ${notices} ${CMAKE_CURRENT_BINARY_DIR}/handix_extra_lib.map ${deb})
+handix_twin(notices:licence package "^notices: .*: its copyright file does not give usr/bin/handix the licence Zlib$"
+	OF notices ${notices} ${CMAKE_CURRENT_BINARY_DIR}/handix_extra_lib.map ${deb})
+# The files that the link took from archives, musl's libc.a among them,
+# are in the notice's Linked in list: the check on a copy whose list has
+# lost them.
+handix_twin(notices:archives package
+	"^notices: .*: /usr/lib/[^ ]*-linux-musl/libc.a, of musl-dev:[a-z0-9]+, is linked in, and its notice's Linked in list lacks it$"
+	OF notices ${notices} --without-archive-lines ${PROJECT_BINARY_DIR}/handix.map ${deb})
 
 # Every file states its copyright and licence as REUSE reads them. The
 # twin's known-bad input: a folder of one file that states neither.

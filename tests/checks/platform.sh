@@ -36,7 +36,11 @@ for bin; do
 done
 owner=$(dpkg-query -S "$compiler" 2>/dev/null | head -n 1 | sed "s/: .*//") ||
 	fail "no Debian package holds the compiler $compiler"
-[ "\`$owner\`" = "$package" ] || fail "the compiler $compiler is of $owner, not of the row's $package"
+# The row's package holds it, or depends on the package that does.
+row_package=$(tr -d '`' <<<"$package")
+depends=$(dpkg-query -W -f='${Depends}' "$row_package" 2>/dev/null | tr ',' '\n' | sed 's/ *(.*//; s/^ *//')
+[ "$owner" = "$row_package" ] || grep -qxF -- "$owner" <<<"$depends" ||
+	fail "the compiler $compiler is of $owner, which the row's $package does not install"
 [[ ", $debian, " = *", $release, "* ]] ||
 	fail "the row names the Debian releases $debian, not this one, $release"
 if [ -n "$emulator" ]; then
