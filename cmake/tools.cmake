@@ -95,7 +95,8 @@ endfunction()
 # the negative twin of the check CHECK (NAME where none is given, which
 # this folder registers before it): COMMAND, the check fed a known-bad
 # input, passes only where a line of its output says MESSAGE (a regular
-# expression of one line: "." never matches a line feed there), and CHECK
+# expression of one line, whose ^ and $ are the line's ends; "." never
+# matches a line feed there), and CHECK
 # fails wherever a line of its output says it, so that the message tells
 # what only the fault makes the check say.
 function(handix_twin name labels message)
@@ -109,12 +110,11 @@ function(handix_twin name labels message)
 		message(FATAL_ERROR "handix: the twin ${name}:twin names the check ${check}, which this folder does not register before it")
 	endif()
 	# CTest's ^ and $ are the ends of the whole output, and its "." matches
-	# a line feed too.
-	string(REGEX REPLACE "^\\^" "" line "${message}")
-	string(REGEX REPLACE "\\$$" "(\n|$)" line "${line}")
-	string(REPLACE "." "[^\n]" line "${line}")
+	# a line feed too: a line's ends are the output's or a line feed.
+	string(REPLACE "." "[^\n]" line "${message}")
 	string(REPLACE "\\[^\n]" "\\." line "${line}")
-	set(line "(^|\n)${line}")
+	string(REGEX REPLACE "^\\^" "(^|\n)" line "${line}")
+	string(REGEX REPLACE "\\$$" "(\n|$)" line "${line}")
 	handix_check(${name}:twin "${labels};twin" ${command})
 	set_tests_properties(${name}:twin PROPERTIES PASS_REGULAR_EXPRESSION "${line}")
 	set_property(TEST ${check} APPEND PROPERTY FAIL_REGULAR_EXPRESSION "${line}")
