@@ -79,8 +79,13 @@ handix_check(dist:taken dist ${dist} taken ${candidate} ${PROJECT_SOURCE_DIR} ${
 handix_twin(dist:taken dist "^dist: .*: handix_[^ ]*deb is not the file that [^ ]* made" ${dist}
 	taken ${candidate} ${PROJECT_SOURCE_DIR} ${merged} ${HANDIX_PLATFORM_TREES} --changed-package)
 # The merge takes nothing from a folder whose sums fail: the release made
-# from a copy of HANDIX_MERGE with a byte of one of its files changed.
+# from a copy of HANDIX_MERGE with a byte of one of its files changed. The
+# merged release holds every platform of every toolchain file (names,
+# cmake/checks.cmake); the twin's known-bad input names one more.
 if(HANDIX_MERGE)
+	handix_check(dist:platforms dist ${dist} platforms ${candidate} ${names})
+	handix_twin(dist:platforms dist "^dist: .*: it lacks the release files of z80$" ${dist}
+		platforms ${candidate} ${names} z80)
 	handix_check(dist:merge dist ${dist} merge ${HANDIX_MERGE} ${PROJECT_SOURCE_DIR}/cmake/dist.cmake
 		${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DVERSION=${PROJECT_VERSION}
 		-DEPOCH=${HANDIX_EPOCH} "-DCOPYRIGHT=${HANDIX_COPYRIGHT}" -DTREES=${trees}

@@ -16,6 +16,9 @@
 #     known-bad input: a copy whose first package has a byte changed, with
 #     its sums made anew, so that only the comparison with its tree's file
 #     can tell.
+#   dist.sh platforms DIST NAME...
+#     DIST holds the release files of every platform NAME: its package and
+#     tarball, or its zip.
 #   dist.sh merge MERGE SCRIPT CMAKE ARG...
 #     the release made by SCRIPT (CMAKE ARG... -DOUT=... -DMERGE=... -P
 #     SCRIPT) from a copy of MERGE with a byte of one of its files
@@ -99,6 +102,18 @@ taken)
 		n=$((n + 1))
 	done
 	echo "dist: $dist: each of its $n files is the one that made it: git archive, the trees' files, the other release's"
+	;;
+platforms)
+	dist=$1
+	shift
+	lacking=""
+	for p; do
+		[ -n "$(ls "$dist"/handix-*-"$p".zip 2>/dev/null)" ] ||
+			{ [ -n "$(ls "$dist"/handix_*_"$p".deb 2>/dev/null)" ] &&
+				[ -n "$(ls "$dist"/handix-*-linux-"$p".tar.gz 2>/dev/null)" ]; } || lacking+=" $p"
+	done
+	[ -z "$lacking" ] || { echo "dist: $dist: it lacks the release files of$lacking"; exit 1; }
+	echo "dist: $dist: it holds the release files of each of $*"
 	;;
 merge)
 	merge=$1 script=$2
