@@ -86,7 +86,9 @@ if(MERGE)
 	execute_process(COMMAND sha256sum --strict --quiet -c SHA256SUMS WORKING_DIRECTORY ${MERGE}
 		RESULT_VARIABLE failed)
 	if(failed)
-		message(FATAL_ERROR "dist: ${MERGE}: sha256sum -c SHA256SUMS fails, so none of its files is taken")
+		# A line of its own: CMake's error folds its text.
+		message(NOTICE "dist: ${MERGE}: sha256sum -c SHA256SUMS fails, so none of its files is taken")
+		message(FATAL_ERROR "dist: no release of files whose sums fail")
 	endif()
 	file(STRINGS ${MERGE}/SHA256SUMS listed)
 	foreach(line ${listed})
