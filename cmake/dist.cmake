@@ -109,8 +109,6 @@ if(MERGE)
 	endforeach()
 endif()
 
-string(REPLACE ";" " " artifacts "${artifacts}")
-separate_arguments(artifacts UNIX_COMMAND "${artifacts}")
 # The library sorts with the locale's collation: C's is the one order.
 run(${CMAKE_COMMAND} -E env NODE_PATH=${SBOM_MODULES} LC_ALL=C ${NODE} ${SOURCE}/pkg/sbom/make.js
 	--name handix --version ${VERSION} --epoch ${EPOCH} --copyright ${COPYRIGHT}
