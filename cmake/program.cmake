@@ -38,8 +38,8 @@ check_linker_flag(C "-Wl,--error-handling-script=${HANDIX_GUARD}" HANDIX_HAVE_GU
 set(HANDIX_HARDENING -fstack-protector-strong)
 if(HANDIX_LIBC STREQUAL "musl")
 	list(APPEND HANDIX_MUSL_LINK -Wl,-z,norelro)
-	# The link spec of musl-gcc.specs replaces GCC's, which asks the
-	# linker for a GNU build ID: the note that ties the binary to its
+	# musl-gcc links by a profile of its own in place of GCC's, which
+	# asks the linker for a GNU build ID: the note that ties the binary to its
 	# debug file, a crash report and a package's -dbgsym. It is a hash of
 	# the binary's bytes, so the same sources still link the same bytes.
 	list(APPEND HANDIX_MUSL_LINK -Wl,--build-id)
